@@ -1,0 +1,9 @@
+#pragma once
+
+namespace test {
+
+/// Lets Qt and its web engine run without a display. Call it before the application object is made.
+/// Set QT_QPA_PLATFORM=xcb to watch a test in real windows instead.
+void prepareHeadlessQt();
+
+} // namespace test

@@ -1,0 +1,43 @@
+#include "tests/support/headless.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+// The sanitizers ask for their defaults by these names.
+extern "C" {
+
+Q_DECL_EXPORT const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
+Q_DECL_EXPORT const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+Q_DECL_EXPORT const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+}
+
+int main(int argc, char* argv[])
+{
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    // Nothing that a test does may reach the settings or caches of whoever runs it.
+    const QTemporaryDir home;
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(variable, home.path().toLocal8Bit());
+
+    test::prepareHeadlessQt();
+    const QApplication application(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
+}
