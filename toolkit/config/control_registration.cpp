@@ -1,0 +1,35 @@
+#include "toolkit/config/config_p.h"
+#include "toolkit/core/factory.h"
+
+#include <memory>
+#include <vector>
+
+namespace VUVUre {
+namespace {
+
+struct Registration {
+    const char* formClass;
+    std::shared_ptr<ICreator> creator;
+};
+
+template<typename Control>
+std::shared_ptr<ICreator> creatorOf()
+{
+    return std::make_shared<Creator<Control>>();
+}
+
+} // namespace
+
+void VUVUreConfig::RegisterVUVUreControls()
+{
+    // One row for each widget class that a form may name, such as {"QPushButton", creatorOf<Button>()}.
+    // clang-format off
+    const std::vector<Registration> registrations = {
+    };
+    // clang-format on
+
+    for (const auto& [formClass, creator] : registrations)
+        VUVUreObjectFactory::Instance().Register(formClass, creator);
+}
+
+} // namespace VUVUre
