@@ -1,5 +1,6 @@
 #include "toolkit/core/skin_manager.h"
 
+#include "toolkit/core/platform.h"
 #include "toolkit/core/skin_bindings.h"
 
 #include <algorithm>
@@ -39,7 +40,10 @@ bool SkinManager::LoadSkin(SkinMode mode, bool load, bool)
     if (mode < SkinMode::Default || mode > SkinMode::HighContrastDark)
         return false;
 
-    m_mode = mode == SkinMode::HighContrastDark ? SkinMode::Default : mode;
+    if (VUVUreUtils::IsSystemHighContrastMode())
+        m_mode = SkinMode::HighContrastDark;
+    else
+        m_mode = mode == SkinMode::HighContrastDark ? SkinMode::Default : mode;
     return true;
 }
 
