@@ -1,5 +1,6 @@
 #include "toolkit/controls/popups/context_menu.h"
 
+#include "toolkit/config/config.h"
 #include "toolkit/controls/popups/context_menu_impl.h"
 #include "toolkit/core/platform.h"
 #include "toolkit/core/strings.h"
@@ -192,6 +193,11 @@ void ContextMenu::AddPictureToItem(int id, const unsigned char* data, int size, 
 {
     if (live() && data)
         m_impl->SetPictureData(id, QImage::fromData(data, size), forChecked);
+}
+
+SkinManager* ContextMenu::GetSkinManager() const
+{
+    return GetGlobalSkinManager();
 }
 
 } // namespace VUVUre
