@@ -10,7 +10,9 @@ extern "C" {
 
 Q_DECL_EXPORT const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    // Qt's offscreen platform never frees its screen.
+    return "leak:libfontconfig\n"
+           "leak:QScreen::QScreen\n";
 }
 
 Q_DECL_EXPORT const char* __lsan_default_options()
