@@ -1,4 +1,5 @@
 #include "toolkit/config/config_p.h"
+#include "toolkit/controls/buttons/check_box.h"
 #include "toolkit/core/factory.h"
 
 #include <memory>
@@ -22,9 +23,10 @@ std::shared_ptr<ICreator> creatorOf()
 
 void VUVUreConfig::RegisterVUVUreControls()
 {
-    // One row for each widget class that a form may name, such as {"QPushButton", creatorOf<Button>()}.
+    // One row for each widget class that a form may name.
     // clang-format off
     const std::vector<Registration> registrations = {
+        {"QCheckBox", creatorOf<CheckBox>()},
     };
     // clang-format on
 

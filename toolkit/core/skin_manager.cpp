@@ -1,5 +1,6 @@
 #include "toolkit/core/skin_manager.h"
 
+#include "toolkit/core/base_impl.h"
 #include "toolkit/core/platform.h"
 #include "toolkit/core/skin_bindings.h"
 
@@ -83,6 +84,8 @@ void SkinManager::AssignColor(SkinMap map, const std::wstring& key, unsigned col
 
 void SkinManager::SetColorChangeFlag(bool changed)
 {
+    if (changed && m_owner)
+        m_owner->SetSkinManagerChangeColorFlag();
     m_state.colorChanged = changed;
 }
 
