@@ -1,3 +1,5 @@
+#include "toolkit/controls/buttons/check_box.h"
+#include "toolkit/core/base_impl_qt.h"
 #include "toolkit/core/skin_manager.h"
 
 #include <gmock/gmock.h>
@@ -107,6 +109,27 @@ TEST(Skin, CustomSkinIsAnIndependentCopy)
     skin.UpdateCustomColors();
     EXPECT_FALSE(skin.GetColorChangeFlag());
     EXPECT_THAT(slotsHolding(source, kRed), ElementsAre(100));
+}
+
+TEST(Skin, OwnerHearsOfAColourChangeBeforeTheFlagIsSet)
+{
+    struct Owner : BaseImplQt {
+        explicit Owner(BaseGUIObject& control)
+            : BaseImplQt(control)
+        {}
+        QWidget* GetPtr() const override { return nullptr; }
+        void SetSkinManagerChangeColorFlag() override { flagsSeen.push_back(skin.GetColorChangeFlag()); }
+
+        SkinManager skin{this, SkinMode::Default};
+        std::vector<bool> flagsSeen;
+    };
+    CheckBox control;
+    Owner owner(control);
+
+    owner.skin.SetColorChangeFlag(false);
+    owner.skin.SetColorChangeFlag(true);
+    EXPECT_THAT(owner.flagsSeen, ElementsAre(false));
+    EXPECT_TRUE(owner.skin.GetColorChangeFlag());
 }
 
 } // namespace
