@@ -1,5 +1,8 @@
 #include "toolkit/config/config_p.h"
+#include "toolkit/controls/buttons/button.h"
+#include "toolkit/controls/buttons/button_box.h"
 #include "toolkit/controls/buttons/check_box.h"
+#include "toolkit/controls/buttons/radio_button.h"
 #include "toolkit/core/factory.h"
 
 #include <memory>
@@ -27,6 +30,9 @@ void VUVUreConfig::RegisterVUVUreControls()
     // clang-format off
     const std::vector<Registration> registrations = {
         {"QCheckBox", creatorOf<CheckBox>()},
+        {"QDialogButtonBox", creatorOf<ButtonBox>()},
+        {"QPushButton", creatorOf<Button>()},
+        {"QRadioButton", creatorOf<RadioButton>()},
     };
     // clang-format on
 
