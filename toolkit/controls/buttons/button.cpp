@@ -3,7 +3,6 @@
 #include "toolkit/controls/buttons/button_impl.h"
 #include "toolkit/controls/buttons/button_qt.h"
 #include "toolkit/core/fonts.h"
-#include "toolkit/core/pictures.h"
 #include "toolkit/core/strings.h"
 
 namespace VUVUre {
@@ -71,23 +70,23 @@ void Button::RemoveMenuBar()
 
 void Button::LoadPicture(const std::wstring& path, ScalePicture scale, int iconSize, bool)
 {
-    d->SetPixmap(decodePicture(path, iconSize), scale, QIcon::Normal);
+    d->LoadPictureEx(path, scale, iconSize, QIcon::Normal);
 }
 
 void Button::LoadPicture(const unsigned char* data, int length, ImageTypes type, ScalePicture scale, int iconSize, bool)
 {
-    d->SetPixmap(decodePicture(data, length, type, iconSize), scale, QIcon::Normal);
+    d->LoadPictureEx(data, length, type, scale, iconSize, QIcon::Normal);
 }
 
 void Button::LoadPictureDisabled(const std::wstring& path, ScalePicture scale, int iconSize, bool)
 {
-    d->SetPixmap(decodePicture(path, iconSize), scale, QIcon::Disabled);
+    d->LoadPictureEx(path, scale, iconSize, QIcon::Disabled);
 }
 
 void Button::LoadPictureDisabled(const unsigned char* data, int length, ImageTypes type, ScalePicture scale,
                                  int iconSize, bool)
 {
-    d->SetPixmap(decodePicture(data, length, type, iconSize), scale, QIcon::Disabled);
+    d->LoadPictureEx(data, length, type, scale, iconSize, QIcon::Disabled);
 }
 
 void Button::SetStyle(ButtonStyle style)

@@ -124,6 +124,17 @@ QString Button::impl::GetText() const
     return m_style == ButtonStyle::Plus ? text.mid(kPlusPrefix.size()) : text;
 }
 
+void Button::impl::LoadPictureEx(const std::wstring& path, ScalePicture scale, int iconSize, QIcon::Mode mode)
+{
+    SetPixmap(decodePicture(path, iconSize), scale, mode);
+}
+
+void Button::impl::LoadPictureEx(const unsigned char* data, int length, ImageTypes type, ScalePicture scale,
+                                 int iconSize, QIcon::Mode mode)
+{
+    SetPixmap(decodePicture(data, length, type, iconSize), scale, mode);
+}
+
 void Button::impl::SetPixmap(const QPixmap& picture, ScalePicture scale, QIcon::Mode mode)
 {
     QPushButton* button = widget();

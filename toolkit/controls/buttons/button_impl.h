@@ -32,7 +32,9 @@ public:
 
     void SetText(const QString& text);
     QString GetText() const;
-    void SetPixmap(const QPixmap& picture, ScalePicture scale, QIcon::Mode mode);
+    void LoadPictureEx(const std::wstring& path, ScalePicture scale, int iconSize, QIcon::Mode mode);
+    void LoadPictureEx(const unsigned char* data, int length, ImageTypes type, ScalePicture scale, int iconSize,
+                       QIcon::Mode mode);
     void UseTextAndIcon(ButtonStyle style);
     ButtonStyle style() const { return m_style; }
     void setMenu(std::shared_ptr<ContextMenu> menu, bool showArrow);
@@ -71,6 +73,7 @@ private:
     void CreateButtonLayout(QPushButton& button);
     void moveTextToLabel();
     void moveIconToLabel(QPushButton& button);
+    void SetPixmap(const QPixmap& picture, ScalePicture scale, QIcon::Mode mode);
     void repaintButton();
 
     static QString editedSheet(QString sheet, const char* widgetClass, const char* property, StateValues values);

@@ -121,20 +121,25 @@ std::shared_ptr<ContextMenu> ContextMenu::impl::CreateSubmenu(QAction* before, c
 
 bool ContextMenu::impl::RemoveItem(int id)
 {
-    impl* holder = menuHolding(id);
     QAction* action = GetMenuItemAction(id);
     if (!action)
         return false;
 
-    holder->m_menu->removeAction(action);
+    menuHolding(id)->m_menu->removeAction(action);
     // Later, since an item may remove itself. A submenu's action belongs to the submenu, which may still be in use.
     if (!action->menu())
         action->deleteLater();
-
-    const auto entry = holder->ownEntry(id);
-    unlinkSubmenu(*entry);
-    holder->m_entries.erase(entry);
+    RemoveRecursiveFromInternalData(id);
     return true;
+}
+
+void ContextMenu::impl::RemoveRecursiveFromInternalData(int id)
+{
+    if (impl* holder = menuHolding(id)) {
+        const auto entry = holder->ownEntry(id);
+        unlinkSubmenu(*entry);
+        holder->m_entries.erase(entry);
+    }
 }
 
 int ContextMenu::impl::FindMenuItem(int id) const

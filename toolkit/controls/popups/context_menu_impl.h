@@ -68,6 +68,7 @@ private:
     std::vector<ItemData>::iterator ownEntry(int id);
     impl* menuHolding(int id);
     ItemData* GetItemDataByID(int id);
+    void RemoveRecursiveFromInternalData(int id);
 
     QPointer<ContextMenuQt> m_menu;
     std::vector<ItemData> m_entries;
