@@ -3,3 +3,12 @@
 # It only keeps forms and language files from casual eyes: anyone who has the library has the key.
 set(AIASSISTANT_RESOURCE_KEY "Mosaic Hollow Bracket Tunes" CACHE STRING
     "The 27 ASCII characters with which forms and language files are enciphered")
+
+set(AIASSISTANT_TOKEN_KEY "development-host-token-key!" CACHE STRING
+    "The 27 ASCII characters, known to the host too, with which the plug-in's token is made")
+string(LENGTH "${AIASSISTANT_TOKEN_KEY}" token_key_length)
+if(NOT token_key_length EQUAL 27 OR NOT AIASSISTANT_TOKEN_KEY MATCHES "^[ -~]+$")
+    message(FATAL_ERROR "AIASSISTANT_TOKEN_KEY must be 27 printable ASCII characters")
+endif()
+
+configure_file(cmake/build_settings.h.in generated/build_settings.h @ONLY)

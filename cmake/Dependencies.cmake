@@ -11,4 +11,5 @@ if(BUILD_TESTING)
     # Qt would put the build folder's path on every command line, which defeats the compiler cache.
     set_property(TARGET Qt5::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
     find_package(GTest REQUIRED)
+    find_package(benchmark REQUIRED)
 endif()

@@ -5,13 +5,15 @@
 
 #include "sdk/entry.h"
 #include "sdk/handles.h"
+#include "sdk/owned.h"
 #include "sdk/records/geometry.h"
 #include "sdk/records/undo.h"
-#include "sdk/owned.h"
 
-inline constexpr Entry<Category::Page, 10, _t_ZK_Annot*(_t_ZK_Page*, const char* subtype, __ZT_FloatRect__)> HostPageAddAnnot;
+inline constexpr Entry<Category::Page, 10, _t_ZK_Annot*(_t_ZK_Page*, const char* subtype, __ZT_FloatRect__)>
+    HostPageAddAnnot;
 /// An index of -1 appends.
-inline constexpr Entry<Category::Page, 11, _t_ZK_Annot*(_t_ZK_Page*, _t_ZPD_Object* dict, int index)> HostPageAddAnnotFromDict;
+inline constexpr Entry<Category::Page, 11, _t_ZK_Annot*(_t_ZK_Page*, _t_ZPD_Object* dict, int index)>
+    HostPageAddAnnotFromDict;
 inline constexpr Entry<Category::Page, 12, _t_ZK_Annot*(_t_ZK_Page*, _t_ZPD_Object* dict)> HostPageFindAnnotByDict;
 /// The annotation's dictionary stays valid, so that it can be added again.
 inline constexpr Entry<Category::Page, 13, void(_t_ZK_Page*, _t_ZK_Annot*, int)> HostPageRemoveAnnot;
@@ -47,7 +49,8 @@ inline constexpr Entry<Category::Document, 120, void(_t_ZK_Document*)> HostDocum
 inline constexpr Entry<Category::Document, 121, void(_t_ZK_Document*, _t_ZK_Annot*)> HostDocumentEntry121;
 
 /// The host keeps the record's address until it calls the record's OnUndoRelease.
-inline constexpr Entry<Category::App, 70, void(const wchar_t* title, _t_ZK_Document*, int, const _zk_undo_callbacks_*)> HostAppAddUndoItem;
+inline constexpr Entry<Category::App, 70, void(const wchar_t* title, _t_ZK_Document*, int, const _zk_undo_callbacks_*)>
+    HostAppAddUndoItem;
 
 inline constexpr Entry<Category::DateTime, 0, _t_ZT_LumenDateTime*()> HostDateTimeNew;
 /// An empty text gives the present time.
@@ -60,7 +63,6 @@ inline constexpr Entry<Category::DateTime, 4, void(_t_ZT_LumenDateTime*, _t_ZT_B
 inline constexpr Entry<Category::ColorRef, 0, int(quint32 color)> HostColorRefGetRed;
 inline constexpr Entry<Category::ColorRef, 1, int(quint32 color)> HostColorRefGetGreen;
 inline constexpr Entry<Category::ColorRef, 2, int(quint32 color)> HostColorRefGetBlue;
-
 
 namespace sdk {
 

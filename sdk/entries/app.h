@@ -37,7 +37,8 @@ inline constexpr Entry<Category::App, 351, void()> HostAppEntry351;
 /// The host keeps the address of these records, and calls into them until the plug-in is unloaded.
 inline constexpr Entry<Category::App, 21, void(const _zk_appevent_callbacks_*)> HostAppRegisterAppEventHandler;
 inline constexpr Entry<Category::App, 26, void(const _zk_docevent_callbacks_*)> HostAppRegisterDocEventHandler;
-inline constexpr Entry<Category::App, 128, void(const _zk_ppoevent_callbacks_*)> HostAppRegisterPageOrganizerEventHandler;
+inline constexpr Entry<Category::App, 128, void(const _zk_ppoevent_callbacks_*)>
+    HostAppRegisterPageOrganizerEventHandler;
 
 /// Which of the service's regions the user is in; see sdk::kRegionChina.
 inline constexpr Entry<Category::AppEx, 1, int()> HostAppExGetRegion;

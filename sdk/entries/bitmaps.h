@@ -5,8 +5,8 @@
 
 #include "sdk/entry.h"
 #include "sdk/handles.h"
-#include "sdk/records/geometry.h"
 #include "sdk/owned.h"
+#include "sdk/records/geometry.h"
 
 inline constexpr Entry<Category::Bitmap, 0, _t_ZT_Bitmap*()> HostBitmapNew;
 inline constexpr Entry<Category::Bitmap, 1, void(_t_ZT_Bitmap*)> HostBitmapDestroy;
@@ -19,9 +19,10 @@ inline constexpr Entry<Category::Bitmap, 5, _t_ZT_Bitmap*(_t_ZT_Bitmap*, const s
 inline constexpr Entry<Category::DibSource, 0, void(_t_ZT_DIBSource*)> HostDibSourceRelease;
 
 /// The bytes of an image file, which the caller frees. Two zeros choose the host's default format.
-inline constexpr Entry<Category::Codec, 1, bool(_t_ZT_Bitmap*, unsigned char** bytes, int* size, int format, int options)> HostCodecEncodeBitmap;
+inline constexpr Entry<Category::Codec, 1,
+                       bool(_t_ZT_Bitmap*, unsigned char** bytes, int* size, int format, int options)>
+    HostCodecEncodeBitmap;
 inline constexpr Entry<Category::Codec, 2, void(unsigned char*)> HostCodecFreeBuffer;
-
 
 namespace sdk {
 

@@ -5,8 +5,9 @@
 
 #include "sdk/entry.h"
 #include "sdk/handles.h"
-#include <array>
 #include "sdk/owned.h"
+
+#include <array>
 
 namespace sdk {
 
@@ -22,20 +23,26 @@ inline constexpr wchar_t kBase64Padding = L'=';
 } // namespace sdk
 
 /// Transforms the buffer in place.
-inline constexpr Entry<Category::Crypto, 0, int(void* buffer, int length, const char* key, int keyLength)> HostCryptoCryptBlock;
+inline constexpr Entry<Category::Crypto, 0, int(void* buffer, int length, const char* key, int keyLength)>
+    HostCryptoCryptBlock;
 inline constexpr Entry<Category::Crypto, 1, void(sdk::Md5Context*)> HostCryptoMd5Start;
-inline constexpr Entry<Category::Crypto, 2, void(sdk::Md5Context*, const void* bytes, quint32 length)> HostCryptoMd5Update;
+inline constexpr Entry<Category::Crypto, 2, void(sdk::Md5Context*, const void* bytes, quint32 length)>
+    HostCryptoMd5Update;
 inline constexpr Entry<Category::Crypto, 3, void(sdk::Md5Context*, sdk::Digest* out)> HostCryptoMd5Finish;
 inline constexpr Entry<Category::Crypto, 4, void(const void* bytes, quint32 length, sdk::Digest* out)> HostCryptoDigest;
 
 inline constexpr Entry<Category::Base64Encoder, 0, _t_ZT_Base64Encoder*(wchar_t padding)> HostBase64EncoderNew;
 inline constexpr Entry<Category::Base64Encoder, 1, void(_t_ZT_Base64Encoder*)> HostBase64EncoderDestroy;
-inline constexpr Entry<Category::Base64Encoder, 2, void(_t_ZT_Base64Encoder*, _t_ZT_ByteString* bytes, _t_ZT_ByteString** out)> HostBase64EncoderEncode;
-inline constexpr Entry<Category::Base64Encoder, 3, void(_t_ZT_Base64Encoder*, _t_ZT_ByteString* bytes, _t_ZT_WideString** out)> HostBase64EncoderEncodeToWide;
+inline constexpr Entry<Category::Base64Encoder, 2,
+                       void(_t_ZT_Base64Encoder*, _t_ZT_ByteString* bytes, _t_ZT_ByteString** out)>
+    HostBase64EncoderEncode;
+inline constexpr Entry<Category::Base64Encoder, 3,
+                       void(_t_ZT_Base64Encoder*, _t_ZT_ByteString* bytes, _t_ZT_WideString** out)>
+    HostBase64EncoderEncodeToWide;
 
 /// The bytes of a PDF text string.
-inline constexpr Entry<Category::Codec, 0, void(const wchar_t* text, int length, void* charMap, _t_ZT_ByteString** out)> HostCodecEncodeTextString;
-
+inline constexpr Entry<Category::Codec, 0, void(const wchar_t* text, int length, void* charMap, _t_ZT_ByteString** out)>
+    HostCodecEncodeTextString;
 
 namespace sdk {
 

@@ -5,8 +5,8 @@
 
 #include "sdk/entry.h"
 #include "sdk/handles.h"
-#include "sdk/records/geometry.h"
 #include "sdk/owned.h"
+#include "sdk/records/geometry.h"
 
 inline constexpr Entry<Category::PtrArray, 0, _t_ZT_PtrArray*()> HostPtrArrayNew;
 inline constexpr Entry<Category::PtrArray, 1, void(_t_ZT_PtrArray*)> HostPtrArrayDestroy;
@@ -24,12 +24,12 @@ inline constexpr Entry<Category::WideStringArray, 1, void(_t_ZT_WideStringArray*
 
 inline constexpr Entry<Category::FloatRectArray, 0, _t_ZT_FloatRectArray*()> HostFloatRectArrayNew;
 inline constexpr Entry<Category::FloatRectArray, 1, void(_t_ZT_FloatRectArray*)> HostFloatRectArrayDestroy;
-inline constexpr Entry<Category::FloatRectArray, 7, void(_t_ZT_FloatRectArray*, __ZT_FloatRect__)> HostFloatRectArrayAdd;
+inline constexpr Entry<Category::FloatRectArray, 7, void(_t_ZT_FloatRectArray*, __ZT_FloatRect__)>
+    HostFloatRectArrayAdd;
 
 inline constexpr Entry<Category::Map, 0, _t_ZT_Map*(int sizeHint)> HostMapNew;
 inline constexpr Entry<Category::Map, 1, void(_t_ZT_Map*)> HostMapDestroy;
 inline constexpr Entry<Category::Map, 2, void(_t_ZT_Map*, void* key, void* value)> HostMapSetAt;
-
 
 namespace sdk {
 

@@ -10,7 +10,6 @@
 
 class QWidget;
 
-
 namespace sdk {
 
 /// The permission flags of ISO 32000.
@@ -36,10 +35,14 @@ static_assert(sizeof(CharRange) == 8);
 
 } // namespace sdk
 
-inline constexpr Entry<Category::Document, 0, _t_ZK_Document*(const wchar_t* path, const char* password, bool makeVisible, bool addToRecent)> HostDocumentOpenFile;
-inline constexpr Entry<Category::Document, 1, _t_ZK_Document*(const wchar_t* path, sdk::OpenParameters)> HostDocumentOpenWithParams;
+inline constexpr Entry<Category::Document, 0,
+                       _t_ZK_Document*(const wchar_t* path, const char* password, bool makeVisible, bool addToRecent)>
+    HostDocumentOpenFile;
+inline constexpr Entry<Category::Document, 1, _t_ZK_Document*(const wchar_t* path, sdk::OpenParameters)>
+    HostDocumentOpenWithParams;
 /// Shows a PDF that the plug-in opened. It is the host's from then on, unless the answer is null.
-inline constexpr Entry<Category::Document, 2, _t_ZK_Document*(_t_ZPD_Document*, const wchar_t* title)> HostDocumentOpenPdfDoc;
+inline constexpr Entry<Category::Document, 2, _t_ZK_Document*(_t_ZPD_Document*, const wchar_t* title)>
+    HostDocumentOpenPdfDoc;
 inline constexpr Entry<Category::Document, 3, void(_t_ZK_Document*, int, int, int)> HostDocumentClose;
 inline constexpr Entry<Category::Document, 4, bool(_t_ZK_Document*, int, int, int, int)> HostDocumentSave;
 inline constexpr Entry<Category::Document, 5, bool(_t_ZK_Document*)> HostDocumentIsModified;
@@ -72,7 +75,8 @@ inline constexpr Entry<Category::Document, 20, QWidget*(_t_ZK_Document*)> HostDo
 inline constexpr Entry<Category::Document, 21, _t_ZK_DocView*(_t_ZK_Document*)> HostDocumentGetCurrentDocView;
 inline constexpr Entry<Category::Document, 30, _t_ZK_TextSelection*(_t_ZK_Document*)> HostDocumentGetTextSelection;
 /// Makes the selection the current one; \p kind is "Text".
-inline constexpr Entry<Category::Document, 31, void(_t_ZK_Document*, const char* kind, _t_ZK_TextSelection*)> HostDocumentSetSelection;
+inline constexpr Entry<Category::Document, 31, void(_t_ZK_Document*, const char* kind, _t_ZK_TextSelection*)>
+    HostDocumentSetSelection;
 /// Called once the selection has been set.
 inline constexpr Entry<Category::Document, 33, void(_t_ZK_Document*)> HostDocumentEntry33;
 
@@ -87,9 +91,13 @@ inline constexpr Entry<Category::Page, 0, _t_ZK_Document*(_t_ZK_Page*)> HostPage
 inline constexpr Entry<Category::Page, 1, _t_ZPD_Page*(_t_ZK_Page*)> HostPageGetPdfPage;
 inline constexpr Entry<Category::Page, 2, void(_t_ZK_Page*, int, _t_ZT_FloatRectArray*)> HostPageInvalidateRects;
 
-inline constexpr Entry<Category::TextSelection, 0, void(_t_ZK_TextSelection*, _t_ZT_WideString** out)> HostTextSelectionGetText;
-inline constexpr Entry<Category::TextSelection, 1, void(_t_ZK_TextSelection*, int* firstPage, int* pageCount)> HostTextSelectionGetPageRange;
+inline constexpr Entry<Category::TextSelection, 0, void(_t_ZK_TextSelection*, _t_ZT_WideString** out)>
+    HostTextSelectionGetText;
+inline constexpr Entry<Category::TextSelection, 1, void(_t_ZK_TextSelection*, int* firstPage, int* pageCount)>
+    HostTextSelectionGetPageRange;
 /// Gives the number of rectangles on the page and, unless \p rects is null, fills the caller's array with them.
-inline constexpr Entry<Category::TextSelection, 2, bool(_t_ZK_TextSelection*, int pageIndex, __ZT_FloatRect__** rects, int* count)> HostTextSelectionGetRects;
+inline constexpr Entry<Category::TextSelection, 2,
+                       bool(_t_ZK_TextSelection*, int pageIndex, __ZT_FloatRect__** rects, int* count)>
+    HostTextSelectionGetRects;
 /// Each key points at a 32-bit page index, and each value is a pointer array of sdk::CharRange. The host copies them.
 inline constexpr Entry<Category::TextSelection, 3, void(_t_ZK_TextSelection*, _t_ZT_Map*)> HostTextSelectionSetRanges;

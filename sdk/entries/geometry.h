@@ -22,4 +22,5 @@ inline constexpr Entry<Category::FloatRect, 8, bool(__ZT_FloatRect__, __ZT_Float
 inline constexpr Entry<Category::FloatRect, 9, bool(__ZT_FloatRect__, __ZT_FloatRect__ other)> HostFloatRectTestRect;
 
 inline constexpr Entry<Category::Matrix, 0, __ZT_AffineMatrix__(__ZT_AffineMatrix__)> HostMatrixInvert;
-inline constexpr Entry<Category::Matrix, 1, __ZT_FloatRect__(__ZT_AffineMatrix__, __ZT_FloatRect__)> HostMatrixTransformRect;
+inline constexpr Entry<Category::Matrix, 1, __ZT_FloatRect__(__ZT_AffineMatrix__, __ZT_FloatRect__)>
+    HostMatrixTransformRect;

@@ -7,7 +7,6 @@
 
 class QWidget;
 
-
 namespace sdk {
 
 enum class MessageButtons : int { OkCancel = 1, YesNo = 4 };
@@ -25,4 +24,7 @@ static_assert(sizeof(MessageCheckBox) == 24);
 } // namespace sdk
 
 /// The check box and the parent may be null.
-inline constexpr Entry<Category::MessageBox, 0, sdk::MessageAnswer(const wchar_t* text, sdk::MessageButtons, sdk::MessageIcon, const wchar_t* title, sdk::MessageCheckBox*, QWidget* parent)> HostMessageBoxShow;
+inline constexpr Entry<Category::MessageBox, 0,
+                       sdk::MessageAnswer(const wchar_t* text, sdk::MessageButtons, sdk::MessageIcon,
+                                          const wchar_t* title, sdk::MessageCheckBox*, QWidget* parent)>
+    HostMessageBoxShow;

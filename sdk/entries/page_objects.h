@@ -36,17 +36,22 @@ inline constexpr Entry<Category::PdfPageObject, 1, __ZT_FloatRect__(_t_ZPD_PageO
 inline constexpr Entry<Category::PdfTextObject, 0, _t_ZPD_Font*(_t_ZPD_PageObject*)> HostPdfTextObjectGetFont;
 inline constexpr Entry<Category::PdfTextObject, 1, __ZT_AffineMatrix__(_t_ZPD_PageObject*)> HostPdfTextObjectGetMatrix;
 /// Items are characters and kerning gaps; a gap is measured in the font's width units.
-inline constexpr Entry<Category::PdfTextObject, 2, void(_t_ZPD_PageObject*, int index, quint32* charCode, float* kerning)> HostPdfTextObjectGetItem;
+inline constexpr Entry<Category::PdfTextObject, 2,
+                       void(_t_ZPD_PageObject*, int index, quint32* charCode, float* kerning)>
+    HostPdfTextObjectGetItem;
 /// The index counts characters only, and the box is in the space that the object's matrix maps.
-inline constexpr Entry<Category::PdfTextObject, 3, void(_t_ZPD_PageObject*, int charIndex, __ZT_FloatRect__* out)> HostPdfTextObjectGetCharBox;
+inline constexpr Entry<Category::PdfTextObject, 3, void(_t_ZPD_PageObject*, int charIndex, __ZT_FloatRect__* out)>
+    HostPdfTextObjectGetCharBox;
 
 inline constexpr Entry<Category::PdfFont, 0, quint32(_t_ZPD_Font*, wchar_t character)> HostPdfFontGetCharCode;
-inline constexpr Entry<Category::PdfFont, 1, void(_t_ZPD_Font*, quint32 charCode, _t_ZT_WideString** out)> HostPdfFontGetUnicode;
+inline constexpr Entry<Category::PdfFont, 1, void(_t_ZPD_Font*, quint32 charCode, _t_ZT_WideString** out)>
+    HostPdfFontGetUnicode;
 inline constexpr Entry<Category::PdfFont, 2, int(_t_ZPD_Font*, quint32 charCode)> HostPdfFontGetCharWidth;
 inline constexpr Entry<Category::PdfFont, 3, sdk::IntRect(_t_ZPD_Font*, quint32 charCode)> HostPdfFontGetCharBBox;
 /// Writes the code's bytes, four at most, and answers their number.
 inline constexpr Entry<Category::PdfFont, 4, int(_t_ZPD_Font*, char* buffer, quint32 charCode)> HostPdfFontAppendChar;
-inline constexpr Entry<Category::PdfFont, 5, int(_t_ZPD_Font*, const char* bytes, int length)> HostPdfFontGetStringWidth;
+inline constexpr Entry<Category::PdfFont, 5, int(_t_ZPD_Font*, const char* bytes, int length)>
+    HostPdfFontGetStringWidth;
 /// Whether one-byte codes can be turned into text.
 inline constexpr Entry<Category::PdfFont, 12, bool(_t_ZPD_Font*)> HostPdfFontEntry12;
 /// Whether every code can be turned into text.
@@ -61,12 +66,17 @@ inline constexpr Entry<Category::PdfForm, 0, int(_t_ZPD_Form*, _t_ZPD_PageObject
 inline constexpr Entry<Category::PdfImageObject, 0, _t_ZPD_Image*(_t_ZPD_PageObject*)> HostPdfImageObjectGetImage;
 
 /// The image of a stream object. It belongs to the document.
-inline constexpr Entry<Category::PdfDocument, 20, _t_ZPD_Image*(_t_ZPD_Document*, _t_ZPD_Object* stream, int)> HostPdfDocumentLoadImage;
+inline constexpr Entry<Category::PdfDocument, 20, _t_ZPD_Image*(_t_ZPD_Document*, _t_ZPD_Object* stream, int)>
+    HostPdfDocumentLoadImage;
 
 inline constexpr Entry<Category::PdfImage, 0, _t_ZPD_Object*(_t_ZPD_Image*)> HostPdfImageGetStream;
 /// The caller releases the bitmap and the mask.
-inline constexpr Entry<Category::PdfImage, 1, _t_ZT_DIBSource*(_t_ZPD_Image*, _t_ZT_DIBSource** mask, int* flags, int, int, int)> HostPdfImageLoadBitmap;
-inline constexpr Entry<Category::PdfImage, 2, bool(_t_ZPD_Image*, _t_ZPD_Object* formResources, _t_ZPD_Object* pageResources, int, int, int)> HostPdfImageStartLoadBitmap;
+inline constexpr Entry<Category::PdfImage, 1,
+                       _t_ZT_DIBSource*(_t_ZPD_Image*, _t_ZT_DIBSource** mask, int* flags, int, int, int)>
+    HostPdfImageLoadBitmap;
+inline constexpr Entry<Category::PdfImage, 2,
+                       bool(_t_ZPD_Image*, _t_ZPD_Object* formResources, _t_ZPD_Object* pageResources, int, int, int)>
+    HostPdfImageStartLoadBitmap;
 /// Hand the results of HostPdfImageStartLoadBitmap over to the caller.
 inline constexpr Entry<Category::PdfImage, 3, _t_ZT_DIBSource*(_t_ZPD_Image*)> HostPdfImageDetachBitmap;
 inline constexpr Entry<Category::PdfImage, 4, _t_ZT_DIBSource*(_t_ZPD_Image*)> HostPdfImageDetachMask;

@@ -14,19 +14,23 @@ inline constexpr quint32 kSaveCopy = 10;
 
 } // namespace sdk
 
-inline constexpr Entry<Category::PdfDocument, 0, _t_ZPD_Document*(const wchar_t* path, const char* password)> HostPdfDocumentOpen;
+inline constexpr Entry<Category::PdfDocument, 0, _t_ZPD_Document*(const wchar_t* path, const char* password)>
+    HostPdfDocumentOpen;
 inline constexpr Entry<Category::PdfDocument, 1, void(_t_ZPD_Document*)> HostPdfDocumentClose;
-inline constexpr Entry<Category::PdfDocument, 2, bool(_t_ZPD_Document*, const wchar_t* path, int, int)> HostPdfDocumentSaveAs;
+inline constexpr Entry<Category::PdfDocument, 2, bool(_t_ZPD_Document*, const wchar_t* path, int, int)>
+    HostPdfDocumentSaveAs;
 inline constexpr Entry<Category::PdfDocument, 3, _t_ZPD_Parser*(_t_ZPD_Document*)> HostPdfDocumentGetParser;
 /// The catalog.
 inline constexpr Entry<Category::PdfDocument, 4, _t_ZPD_Object*(_t_ZPD_Document*)> HostPdfDocumentGetRoot;
-inline constexpr Entry<Category::PdfDocument, 5, _t_ZPD_Object*(_t_ZPD_Document*, quint32 objectNumber)> HostPdfDocumentGetIndirectObject;
+inline constexpr Entry<Category::PdfDocument, 5, _t_ZPD_Object*(_t_ZPD_Document*, quint32 objectNumber)>
+    HostPdfDocumentGetIndirectObject;
 inline constexpr Entry<Category::PdfDocument, 10, int(_t_ZPD_Document*)> HostPdfDocumentGetPageCount;
 /// The page's dictionary; null outside the document.
 inline constexpr Entry<Category::PdfDocument, 11, _t_ZPD_Object*(_t_ZPD_Document*, int index)> HostPdfDocumentGetPage;
 inline constexpr Entry<Category::PdfDocument, 12, void(_t_ZPD_Document*, int index)> HostPdfDocumentDeletePage;
 /// Inserts every page of \p source at the index.
-inline constexpr Entry<Category::PdfDocument, 13, bool(_t_ZPD_Document*, int index, _t_ZPD_Document* source, int)> HostPdfDocumentImportPages;
+inline constexpr Entry<Category::PdfDocument, 13, bool(_t_ZPD_Document*, int index, _t_ZPD_Document* source, int)>
+    HostPdfDocumentImportPages;
 /// Called after the page tree was rewritten by hand.
 inline constexpr Entry<Category::PdfDocument, 38, void(_t_ZPD_Document*)> HostPdfDocumentEntry38;
 
@@ -44,7 +48,6 @@ inline constexpr Entry<Category::PdfSaver, 1, void(_t_ZPD_Saver*)> HostPdfSaverD
 inline constexpr Entry<Category::PdfSaver, 2, bool(_t_ZPD_Saver*, const wchar_t* path, quint32 flags)> HostPdfSaverSave;
 /// Called before a copy is saved that the plug-in will open again, without a password.
 inline constexpr Entry<Category::PdfSaver, 7, void(_t_ZPD_Saver*)> HostPdfSaverEntry7;
-
 
 namespace sdk {
 

@@ -20,9 +20,11 @@ inline constexpr ExtensionEntry<LoginExt, 5, void(bool* out)> LoginExtIsAutoSign
 inline constexpr ExtensionEntry<LoginExt, 6, int(void (*onSignIn)(const QString*))> LoginExtRegisterSignInEvent;
 inline constexpr ExtensionEntry<LoginExt, 7, int(void (*onSignOut)())> LoginExtRegisterSignOutEvent;
 inline constexpr ExtensionEntry<LoginExt, 26, void(QString* out)> LoginExtGetCurHostUrl;
-inline constexpr ExtensionEntry<LoginExt, 27, void(QString domain, QString name, QString* out)> LoginExtGetWebServiceUrlByDomain;
+inline constexpr ExtensionEntry<LoginExt, 27, void(QString domain, QString name, QString* out)>
+    LoginExtGetWebServiceUrlByDomain;
 inline constexpr ExtensionEntry<LoginExt, 28, void(QString* out)> LoginExtGetRecordHostUrl;
-inline constexpr ExtensionEntry<LoginExt, 39, void(QString endPoint, QString user, QString key, QString* out)> LoginExtGetRegionApiListHost;
+inline constexpr ExtensionEntry<LoginExt, 39, void(QString endPoint, QString user, QString key, QString* out)>
+    LoginExtGetRegionApiListHost;
 
 inline constexpr Extension OcrExt{"OCRRecognition extension HFT", 1, L"ZorvoInnerPluginOCRRecognition"};
 /// True when recognition of the active document was started.
@@ -35,4 +37,5 @@ inline constexpr Extension PageFormatExt{"PageFormat Extension HFT", 1, L"ZorvoI
 inline constexpr ExtensionEntry<PageFormatExt, 8, int(_t_ZPD_Document*, const char*)> PageFormatExtRemoveWatermark;
 
 inline constexpr Extension DocProcessExt{"ZorvoDocProcess extension HFT", 1, L"ZorvoInnerPluginDocProcess"};
-inline constexpr ExtensionEntry<DocProcessExt, 40, void(_t_ZK_Document*, const char* key, _t_ZT_WideString** out)> DocProcessExtGetDocProperty;
+inline constexpr ExtensionEntry<DocProcessExt, 40, void(_t_ZK_Document*, const char* key, _t_ZT_WideString** out)>
+    DocProcessExtGetDocProperty;

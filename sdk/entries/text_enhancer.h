@@ -8,21 +8,28 @@
 #include "sdk/owned.h"
 
 /// What the enhancers of one document's pages share.
-inline constexpr Entry<Category::EnhancerDocContext, 0, _t_ZPD_EnhancerDocContext*(_t_ZPD_Document*, int)> HostEnhancerDocContextCreate;
+inline constexpr Entry<Category::EnhancerDocContext, 0, _t_ZPD_EnhancerDocContext*(_t_ZPD_Document*, int)>
+    HostEnhancerDocContextCreate;
 inline constexpr Entry<Category::EnhancerDocContext, 1, void(_t_ZPD_EnhancerDocContext*)> HostEnhancerDocContextRelease;
 
 inline constexpr Entry<Category::TextEnhancer, 0, _t_ZPD_ITextEnhancer*(_t_ZPD_Page*)> HostTextEnhancerNew;
 inline constexpr Entry<Category::TextEnhancer, 1, void(_t_ZPD_ITextEnhancer*)> HostTextEnhancerRelease;
-inline constexpr Entry<Category::TextEnhancer, 2, _t_ZPD_TextEnhancerOptions*(_t_ZPD_ITextEnhancer*)> HostTextEnhancerGetOptions;
+inline constexpr Entry<Category::TextEnhancer, 2, _t_ZPD_TextEnhancerOptions*(_t_ZPD_ITextEnhancer*)>
+    HostTextEnhancerGetOptions;
 inline constexpr Entry<Category::TextEnhancer, 3, void(_t_ZPD_ITextEnhancer*, _t_ZT_PauseHandler*)> HostTextEnhancerRun;
 inline constexpr Entry<Category::TextEnhancer, 4, int(_t_ZPD_ITextEnhancer*)> HostTextEnhancerGetItemCount;
-inline constexpr Entry<Category::TextEnhancer, 5, void(_t_ZPD_ITextEnhancer*, int index, _t_ZT_WideString** out)> HostTextEnhancerGetItemText;
+inline constexpr Entry<Category::TextEnhancer, 5, void(_t_ZPD_ITextEnhancer*, int index, _t_ZT_WideString** out)>
+    HostTextEnhancerGetItemText;
 /// The last two arguments come from HostAppExEntry240 and HostAppEntry202.
-inline constexpr Entry<Category::TextEnhancer, 6, void(_t_ZPD_ITextEnhancer*, int index, const wchar_t* text, void* ofDocument, void* ofApp)> HostTextEnhancerReplaceItemText;
+inline constexpr Entry<Category::TextEnhancer, 6,
+                       void(_t_ZPD_ITextEnhancer*, int index, const wchar_t* text, void* ofDocument, void* ofApp)>
+    HostTextEnhancerReplaceItemText;
 
-inline constexpr Entry<Category::TextEnhancerOptions, 0, void(_t_ZPD_TextEnhancerOptions*, _t_ZPD_EnhancerDocContext*)> HostTextEnhancerOptionsSetContext;
+inline constexpr Entry<Category::TextEnhancerOptions, 0, void(_t_ZPD_TextEnhancerOptions*, _t_ZPD_EnhancerDocContext*)>
+    HostTextEnhancerOptionsSetContext;
 /// The dictionary that HostTextEnhancerRun reads.
-inline constexpr Entry<Category::TextEnhancerOptions, 1, _t_ZPD_Object*(_t_ZPD_TextEnhancerOptions*)> HostTextEnhancerOptionsGetDict;
+inline constexpr Entry<Category::TextEnhancerOptions, 1, _t_ZPD_Object*(_t_ZPD_TextEnhancerOptions*)>
+    HostTextEnhancerOptionsGetDict;
 
 inline constexpr Entry<Category::App, 202, void*()> HostAppEntry202;
 
@@ -35,7 +42,6 @@ inline constexpr Entry<Category::PdfPage, 41, _t_ZPD_ContentGenerator*(_t_ZPD_Pa
 inline constexpr Entry<Category::PdfPage, 42, void(_t_ZPD_ContentGenerator*)> HostPdfPageEntry42;
 inline constexpr Entry<Category::PdfPage, 43, void(_t_ZPD_ContentGenerator*, int)> HostPdfPageEntry43;
 inline constexpr Entry<Category::PdfPage, 44, void(_t_ZPD_ContentGenerator*, int)> HostPdfPageEntry44;
-
 
 namespace sdk {
 

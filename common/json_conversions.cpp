@@ -1,0 +1,147 @@
+#include "common/json_conversions.h"
+
+#include "common/encodings.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+
+namespace lenient {
+namespace {
+
+/// What each failure of one integer conversion says; null where it cannot happen.
+struct IntegerErrors {
+    const char* negative;
+    const char* signedTooLarge;
+    const char* unsignedTooLarge;
+    const char* realOutOfRange;
+    const char* notScalar;
+};
+
+void require(bool condition, const char* message)
+{
+    if (!condition)
+        throw std::runtime_error(message);
+}
+
+template<typename Integer>
+Integer asInteger(const Json::Value& value, const IntegerErrors& errors)
+{
+    using Limits = std::numeric_limits<Integer>;
+    constexpr auto lowest = static_cast<Json::Int64>(Limits::min());
+    constexpr auto highest = static_cast<Json::UInt64>(Limits::max());
+
+    switch (value.type()) {
+    case Json::nullValue:
+    case Json::booleanValue:
+        return value.asBool() ? 1 : 0;
+    case Json::intValue:
+        require(value.asInt64() >= lowest, errors.negative);
+        require(value.asInt64() < 0 || value.asUInt64() <= highest, errors.signedTooLarge);
+        return static_cast<Integer>(value.asInt64());
+    case Json::uintValue:
+        require(value.asUInt64() <= highest, errors.unsignedTooLarge);
+        return static_cast<Integer>(value.asUInt64());
+    case Json::realValue: {
+        // A double cannot hold the highest 64-bit values: it would round them up to a number that does not fit.
+        const auto real = static_cast<long double>(value.asDouble());
+        require(real >= lowest && real <= highest, errors.realOutOfRange);
+        return static_cast<Integer>(real);
+    }
+    case Json::stringValue:
+        return static_cast<Integer>(std::strtoll(value.asString().c_str(), nullptr, 10));
+    default:
+        throw std::runtime_error(errors.notScalar);
+    }
+}
+
+double leadingReal(const std::string& text)
+{
+    static const locale_t classic = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    return strtod_l(text.c_str(), nullptr, classic);
+}
+
+} // namespace
+
+Json::Value fromWString(std::wstring_view text)
+{
+    return util::unicode_to_utf8(text);
+}
+
+Json::Value& member(Json::Value& object, const wchar_t* key)
+{
+    return object[util::unicode_to_utf8(key)];
+}
+
+std::string asString(const Json::Value& value)
+{
+    require(!value.isArray() && !value.isObject(), "Type is not convertible to string");
+    if (value.type() != Json::realValue)
+        return value.asString();
+
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << value.asDouble();
+    return text.str();
+}
+
+std::wstring asWString(const Json::Value& value)
+{
+    return util::utf8_to_unicode(asString(value));
+}
+
+Json::Int asInt(const Json::Value& value)
+{
+    constexpr const char* outOfRange = "unsigned integer out of signed int range";
+    return asInteger<Json::Int>(value, {outOfRange, outOfRange, outOfRange, "Real out of signed integer range",
+                                        "Type is not convertible to int"});
+}
+
+Json::UInt asUInt(const Json::Value& value)
+{
+    return asInteger<Json::UInt>(value, {"Negative integer can not be converted to unsigned integer",
+                                         "signed integer out of UInt range", "unsigned integer out of UInt range",
+                                         "Real out of unsigned integer range", "Type is not convertible to uint"});
+}
+
+Json::Int64 asInt64(const Json::Value& value)
+{
+    return asInteger<Json::Int64>(value, {nullptr, nullptr, "unsigned integer out of Int64 range",
+                                          "Real out of Int64 range", "Type is not convertible to Int64"});
+}
+
+Json::UInt64 asUInt64(const Json::Value& value)
+{
+    return asInteger<Json::UInt64>(value, {"Negative integer can not be converted to UInt64", nullptr, nullptr,
+                                           "Real out of UInt64 range", "Type is not convertible to UInt64"});
+}
+
+Json::LargestInt asLargestInt(const Json::Value& value)
+{
+    return asInt64(value);
+}
+
+Json::LargestUInt asLargestUInt(const Json::Value& value)
+{
+    return asUInt64(value);
+}
+
+double asDouble(const Json::Value& value)
+{
+    require(!value.isArray() && !value.isObject(), "Type is not convertible to double");
+    return value.isString() ? leadingReal(value.asString()) : value.asDouble();
+}
+
+bool asBool(const Json::Value& value)
+{
+    if (value.isString())
+        return !value.asString().empty();
+    if (value.isArray() || value.isObject())
+        return !value.empty();
+    return value.asBool();
+}
+
+} // namespace lenient

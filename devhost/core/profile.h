@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace devhost {
+
+class EntryTable;
+
+/// What the host keeps on disk: the user's settings, and a temporary folder that no other user or process shares.
+///
+/// While it exists, a default-constructed QSettings opens the host's settings, as the plug-in expects.
+class Profile
+{
+public:
+    /// Both go under \p folder, or into the system's usual places when that is empty.
+    explicit Profile(const QString& folder);
+
+    /// Removed, with all that it holds, when the host ends.
+    QString temporaryFolder() const { return m_temporaryFolder.path(); }
+
+private:
+    QTemporaryDir m_temporaryFolder;
+};
+
+struct Facts;
+
+void bindSettings(EntryTable& table, const Facts& facts);
+
+} // namespace devhost

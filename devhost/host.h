@@ -1,0 +1,45 @@
+#pragma once
+
+#include "devhost/core/entry_table.h"
+#include "devhost/core/facts.h"
+#include "devhost/core/plugin.h"
+#include "devhost/core/profile.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace devhost {
+
+struct Options {
+    QString profile; ///< Where settings and the temporary folder go; empty for the usual places.
+};
+
+/// The development host: it stands in for the editor, and for all else that the plug-in needs around it.
+/// The program and the tests use this same class. A process has one at a time.
+class Host
+{
+public:
+    /// Throws std::runtime_error when the profile cannot be used.
+    explicit Host(const Options& options);
+    ~Host();
+    Q_DISABLE_COPY_MOVE(Host)
+
+    EntryTable& entries() { return m_entries; }
+    Facts& facts() { return m_facts; }
+
+    /// Where the build puts the plug-in's library.
+    QString pluginPath() const;
+
+    /// Shakes hands with a Qt plug-in instance and starts it; see Plugin::loadLibrary(). Throws as Plugin does.
+    Plugin& startPlugin(QObject* instance);
+    void unloadPlugin();
+
+private:
+    Profile m_profile;
+    Facts m_facts;
+    EntryTable m_entries;
+    std::unique_ptr<Plugin> m_plugin;
+};
+
+} // namespace devhost

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "sdk/handles.h"
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+/// The services that answer the assistant's page, and the messages that are pushed to it.
+///
+/// Narrow texts are UTF-8. A `params` argument is the JSON text that the page sent, and may be anything; a reply or
+/// a push is one line of JSON, ended by a line feed. All of it runs on the user-interface thread unless it says
+/// otherwise. Each group below is implemented in the file that it names.
+class CAiAsstUtils
+{
+public:
+    CAiAsstUtils() = delete;
+
+    /// \name Replies (replies.cpp)
+    /// @{
+
+    /// The "ret" of a reply.
+    static constexpr int kSuccess = 0;
+    static constexpr int kFailure = 999;
+
+    /// Null, after a message on standard output, for a text that does not parse.
+    static Json::Value parseJsonFromString(const std::string& text);
+    /// {"ret":0} or {"ret":999}.
+    static std::string GetReturnJson(bool ok);
+    /// {"data":…,"ret":0}.
+    static std::string WrapperReturnJson(const Json::Value& data);
+    /// {"data":true,"ret":0} or {"data":false,"ret":0}.
+    static std::string GetReturnDataJson(bool yes);
+    /// Puts a backslash before each double quote. Backslashes stay single.
+    static std::string EscapeQuotes(const std::string& text);
+    /// Replaces in one pass. False, with nothing changed, when any of the three is empty.
+    static bool wstr_replace(std::wstring& text, const std::wstring& from, const std::wstring& to);
+
+    /// @}
+    /// \name Document identity, information and permissions (document_info.cpp)
+    /// @{
+
+    struct DocInfo {
+        std::string id;
+        int pageCount = 0;
+        std::string fileName;
+        std::string hash;
+        std::uint64_t fileSize = 0;
+        std::uint64_t permissionStatus = 0;
+        bool copy = true;
+        bool modify = true;
+        bool protect = false;
+    };
+
+    /// A document's id is its full file path; empty for null.
+    static std::string GetDocID(_t_ZK_Document* document);
+    /// The first open document with that id, or null.
+    static _t_ZK_Document* GetDocFromID(const std::string& id);
+    /// The MD5 of the document's file in lower-case hexadecimal; empty when the file cannot be read.
+    static std::string GetFileMD5(_t_ZK_Document* document, unsigned long& fileSize);
+    /// Describes the active document; the defaults without one.
+    static DocInfo getFileDocInfo();
+    /// The same without the hash and the size, for which the whole file would be read.
+    static DocInfo getFileDocInfoWithoutHash();
+    /// "getDocInfo". A "textLimit" parameter is stored in \p textLimit, whatever the reply.
+    static std::string getDocInfo(const std::string& params, unsigned& textLimit);
+    /// "getMetaData". Without an active document the reply is an empty text.
+    static std::string getMetaData(const std::string& params);
+    /// Whether the active document grants every permission that an editing command needs.
+    static bool IsCurrentDocHasExecCmdPermissons();
+    static std::string GetFileName(const std::wstring& path);
+
+    /// @}
+    /// \name Text and selection (document_text.cpp)
+    /// @{
+
+    /// "getDocText": the text of a range of pages, with each page's offsets in code points.
+    static std::string getDocText(const std::string& params);
+    /// Turns "1-3,5" into the page indexes 0, 1, 2, 4.
+    static std::vector<int> parseStringToIntVector(const std::string& text);
+    static std::wstring getSelectedText();
+    /// The selection's left edge in the low 32 bits and its top in the high ones; all ones without a selection.
+    static std::uint64_t getSelectedRectLeftTop();
+    /// The id that ties a selection to the request made from it: the local time, to the second.
+    static std::string GetTextID(const std::string& unused);
+
+    /// @}
+    /// \name Pushes to the page (pushes.cpp)
+    /// @{
+
+    struct CallAIInfo {
+        std::string type;
+        std::string contents;
+        std::string textId;
+        std::string custom;
+        bool hasCustom = false;
+    };
+
+    struct TextInfo {
+        std::string contents;
+        std::string textId;
+        std::string custom;
+        bool hasCustom = false;
+    };
+
+    static std::string wakeAIJson(const std::string& contents, const std::string& textId);
+    /// The custom text is not sent.
+    static std::string ai_callAIJson(const CallAIInfo& info);
+    /// These two carry no "data" for a document without an id.
+    static std::string ai_changeDocJson(const DocInfo& info);
+    static std::string ai_closeDocJson(_t_ZK_Document* document);
+    static std::string setMode(bool isBlack);
+    static std::string ai_updateUserJson(const std::string& eventType, const std::string& token);
+    static std::string ai_getSelectTextJson(const TextInfo& info);
+    static std::string ai_getSummaryJson(const std::string& contents);
+    static std::string ai_improveWritingJson(const std::string& contents);
+
+    /// @}
+    /// \name The user and the window (user_requests.cpp)
+    /// @{
+
+    /// "getUser"; fails while nobody is signed in.
+    static std::string getUser();
+    /// "changeWindow": hands a positive width and height to \p resize.
+    static std::string changeWindow(const std::string& params, const std::function<void(int, int)>& resize);
+    /// Reads "showAi" into \p show; the reply succeeds only when it is true.
+    static std::string isShowAi(const std::string& params, bool& show);
+    /// Reads the service's answer to the client check. An answer that is no JSON does not restrict.
+    static bool isIPRestricion(const std::string& reply);
+
+    /// @}
+    /// \name The product and its usage events (product.cpp)
+    /// @{
+
+    /// The host's language; "en-US" when it reports none.
+    static std::wstring GetProductLanguage();
+    static std::string GetProductName();
+    static std::wstring GetProductVersion();
+    static std::wstring GetAppTitle();
+    static bool IsDarkMode();
+    /// Always true: the network is not tested.
+    static bool IsNetworkConnected();
+    static void CollectSupportCenterButtonData();
+    static void CollectAiBallButtonData();
+    /// These three are always empty.
+    static std::string GetServiceID();
+    static std::string GetDeviceID();
+    static std::string GetDistributeID();
+    /// The host's digest of the two ids, in upper-case hexadecimal.
+    static std::string GetSignatureInfo(const std::string& device, const std::string& distribute);
+
+    /// @}
+    /// \name Temporary folders (temporary_folders.cpp)
+    /// @{
+
+    /// The plug-in's own temporary folder, which is not created by asking for it.
+    static std::wstring GetZQTempFolder(bool trailingSlash);
+    /// Makes a new working folder in it, and answers its path with a final "/"; empty when none can be made.
+    static std::wstring GetZQTempPath();
+    /// Deletes the plug-in's temporary folder, or a folder in it, with all that it holds. Leaves any other path alone.
+    /// Workers call this too.
+    static void DeleteDir(const std::wstring& path);
+
+    /// @}
+};
+
+/// Whether the path ends with the text, compared case for case.
+bool hasExtension(const std::wstring& path, const std::wstring& extension);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "devhost/host.h"
+#include "tests/support/qt.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace test {
+
+/// The development host on a fresh profile, serving the plug-in's code that is linked into this program.
+/// Fails the running test when host objects outlive it.
+class TestHost
+{
+public:
+    explicit TestHost(devhost::Options options = {});
+    ~TestHost();
+
+    devhost::Host& host() { return *m_host; }
+
+    /// For replacing and removing entries.
+    devhost::EntryTable& entries() { return m_host->entries(); }
+    devhost::Facts& facts() { return m_host->facts(); }
+
+    /// A path in a folder that belongs to this test alone.
+    QString scratchPath(const QString& name) const { return m_folder.filePath(name); }
+
+private:
+    QTemporaryDir m_folder;
+    std::optional<devhost::Host> m_host;
+};
+
+/// The fixture of tests that need a host.
+class HostTest : public testing::Test, public TestHost
+{
+protected:
+    using TestHost::TestHost;
+};
+
+} // namespace test
