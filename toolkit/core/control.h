@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/core/base_impl_qt.h"
 #include "toolkit/core/impl_ptr.h"
 #include "toolkit/core/object.h"
 #include "toolkit/core/signal.h"
@@ -15,7 +16,6 @@
 
 namespace VUVUre {
 
-class BaseImplQt;
 class ContextMenu;
 class PromptsPopup;
 struct Event;

@@ -63,10 +63,12 @@ void Dialog::impl::showModeless(bool stayOnTop)
 
 void Dialog::impl::embedIn(QWidget* parent)
 {
-    if (DialogQt* window = widget()) {
-        window->setWindowFlags(Qt::Widget);
-        window->setParent(parent);
-    }
+    withWidget([parent](QWidget& window) {
+        window.setParent(parent, Qt::Widget);
+        // Qt gives even a child widget the close-button hint, with which Escape would close the embedded part alone.
+        if (parent)
+            window.overrideWindowFlags(Qt::Widget);
+    });
 }
 
 bool Dialog::impl::takePlaceOf(QWidget& placeholder)

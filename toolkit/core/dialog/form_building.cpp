@@ -3,6 +3,7 @@
 #include "toolkit/core/dialog/dialog_impl.h"
 #include "toolkit/core/dialog/event_bridge.h"
 #include "toolkit/core/dialog/form_loader.h"
+#include "toolkit/core/dialog/form_properties.h"
 #include "toolkit/core/strings.h"
 
 #include <QApplication>

@@ -4,19 +4,9 @@
 #include "toolkit/core/factory.h"
 #include "toolkit/core/strings.h"
 
-#include <QXmlStreamReader>
-
 #include <utility>
 
 namespace VUVUre {
-namespace {
-
-bool isNamedElement(const QXmlStreamReader& xml, const char* element, const QString& name)
-{
-    return xml.isStartElement() && xml.name() == QLatin1String(element) && xml.attributes().value("name") == name;
-}
-
-} // namespace
 
 ZqQUiLoader::ZqQUiLoader(Dialog::impl* owner)
     : owner_(owner)
@@ -43,28 +33,6 @@ QWidget* ZqQUiLoader::createWidget(const QString& className, QWidget* parent, co
     owner_->AddControl(control->name_, control);
     widget->setParent(parent);
     return widget;
-}
-
-QString GetControlEnumProp(const QByteArray& formXml, const QString& widgetName, const QString& propertyName)
-{
-    QXmlStreamReader xml(formXml);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!isNamedElement(xml, "widget", widgetName) || !xml.attributes().hasAttribute("class"))
-            continue;
-
-        while (xml.readNextStartElement()) {
-            if (isNamedElement(xml, "property", propertyName)) {
-                if (!xml.readNextStartElement())
-                    continue;
-                if (xml.name() == QLatin1String("enum"))
-                    return xml.readElementText();
-                xml.skipCurrentElement();
-            }
-            xml.skipCurrentElement();
-        }
-    }
-    return {};
 }
 
 } // namespace VUVUre

@@ -2,7 +2,6 @@
 
 #include "toolkit/core/dialog.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QUiLoader>
 
@@ -21,8 +20,5 @@ private:
     Dialog::impl* owner_;
     bool m_expectsRoot = true;
 };
-
-/// The value that a form gives an enumeration property of the named widget, such as "Qt::Vertical"; else nothing.
-QString GetControlEnumProp(const QByteArray& formXml, const QString& widgetName, const QString& propertyName);
 
 } // namespace VUVUre

@@ -1,0 +1,184 @@
+#include "tests/support/qt.h"
+#include "tests/toolkit/core/probe.h"
+#include "tests/toolkit/i18n/language_folder.h"
+#include "tests/toolkit/support/form.h"
+#include "toolkit/controls/buttons/check_box.h"
+#include "toolkit/core/dialog/form_properties.h"
+
+#include <QApplication>
+#include <QFrame>
+
+#include <gmock/gmock.h>
+
+namespace VUVUre {
+namespace {
+
+using test::widgetXml;
+using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+QString checkBox(const QString& name, const QString& text = {})
+{
+    return widgetXml("QCheckBox", name, test::textProperty("text", text));
+}
+
+TEST(FormBuilding, TheFirstDialogOfAProcessGetsItsControls)
+{
+    const auto form = test::Form::fromXml(test::formXml(test::textProperty("windowTitle", "Title") + checkBox("box")));
+
+    EXPECT_EQ(form.window()->windowTitle(), "Title");
+    EXPECT_STREQ(form.window()->metaObject()->className(), "VUVUre::DialogQt");
+    EXPECT_EQ(form.dialog().GetTopLevelDlg(), form.window());
+    EXPECT_EQ(form.control<CheckBox>("box")->name(), L"box");
+    EXPECT_EQ(form.control("box")->GetParentWindow(), form.window());
+    EXPECT_TRUE(form.widget("box")->hasMouseTracking());
+    EXPECT_EQ(form.dialog().GetElementByName(L"Box"), nullptr);
+}
+
+TEST(FormBuilding, SkipsElementsThatAreNoControls)
+{
+    const test::Form form(
+        {widgetXml("QFrame", "frame", checkBox("inside")), widgetXml("QDialog", "nested"), checkBox("box")});
+
+    EXPECT_THAT(form.window()->findChildren<QWidget*>(), ElementsAre(form.widget("box")));
+    EXPECT_EQ(form.dialog().GetElementByName(L"inside"), nullptr);
+    EXPECT_EQ(form.window()->objectName(), "dialog");
+}
+
+TEST(FormBuilding, AFailedBuildThrowsAndLeavesNoWidgets)
+{
+    QWidget parent;
+    const QString rootIsNoDialog = R"(<ui version="4.0">)" + widgetXml("QCheckBox", "root", checkBox("box")) + "</ui>";
+    for (const QString& xml : {QString(), QString("<ui><widget"), QString(R"(<ui version="4.0"/>)"), rootIsNoDialog}) {
+        EXPECT_THAT([&] { Dialog(test::FormFile(xml).path(), &parent); },
+                    ThrowsMessage<AgnosticUIException>(StrEq("../src/Dialog: 65 \"Create from ui fails\"")));
+        EXPECT_THAT(QApplication::allWidgets(), ElementsAre(&parent)) << xml.toStdString();
+    }
+    EXPECT_THROW(Dialog(L"missing.ui.zq"), AgnosticUIException);
+}
+
+TEST(FormBuilding, AdjustsTheWindowFlags)
+{
+    const test::FormFile file(test::formXml({}));
+    const std::pair<unsigned long, unsigned> cases[] = {
+        {0, 0x0A003103},
+        {0x0800B003, 0x0A003103},
+        {0x0800B083, 0x0800B003},
+        {Qt::Dialog, 0x02000903},
+    };
+    for (const auto& [given, expected] : cases) {
+        const test::Form form(std::make_unique<Dialog>(file.path(), nullptr, given));
+        EXPECT_EQ(static_cast<unsigned>(form.window()->windowFlags()), expected) << std::hex << given;
+    }
+}
+
+TEST(FormBuilding, ARightToLeftConfigurationTurnsTheApplication)
+{
+    SetLayoutRTL(true);
+    const test::Form form(checkBox("box"));
+    EXPECT_TRUE(QApplication::isRightToLeft());
+}
+
+TEST(FormBuilding, ADuplicateNameFindsTheFirstAndKeepsBoth)
+{
+    struct Remembering : ICreator {
+        std::shared_ptr<BaseGUIObject> Create() override
+        {
+            auto control = std::make_shared<CheckBox>();
+            made.push_back(control);
+            return control;
+        }
+        std::vector<std::weak_ptr<BaseGUIObject>> made;
+    };
+    const auto creator = std::make_shared<Remembering>();
+    VUVUreObjectFactory::Instance().Register("TestBox", creator);
+
+    const test::Form form({widgetXml("TestBox", "box"), widgetXml("TestBox", "box")});
+    ASSERT_EQ(creator->made.size(), 2U);
+    EXPECT_EQ(form.control("box"), creator->made[0].lock());
+    EXPECT_FALSE(creator->made[1].expired());
+}
+
+TEST(FormBuilding, OnDestroyedComesWithTheWidgetAlreadyOutOfReach)
+{
+    test::Form form(checkBox("box", "text"));
+    const std::weak_ptr<CheckBox> box = form.control<CheckBox>("box");
+    std::vector<BaseGUIObject*> destroyed;
+    const std::vector<BaseGUIObject*> expected{&form.dialog(), box.lock().get()};
+
+    form.dialog().OnDestroyed.connect([&](BaseGUIObject* dialog) {
+        destroyed.push_back(dialog);
+        form.destroyDialog();
+    });
+    box.lock()->OnDestroyed.connect([&](BaseGUIObject* control) {
+        destroyed.push_back(control);
+        EXPECT_EQ(box.lock()->GetText(), L"");
+    });
+
+    form.destroyWidgets();
+    EXPECT_EQ(destroyed, expected);
+    EXPECT_TRUE(box.expired());
+}
+
+TEST(FormBuilding, GivesLinesTheirOrientation)
+{
+    struct LineWidget : QFrame {
+    };
+    const QString line = test::Probe<LineWidget, ControlType::Line>::registerAs("TestLine");
+    const test::Form form({widgetXml(line, "upright", test::property("orientation", "enum", "Qt::Vertical")),
+                           widgetXml(line, "level", test::property("orientation", "enum", "Qt::Horizontal")),
+                           widgetXml(line, "unsaid")});
+
+    EXPECT_EQ(form.widget<QFrame>("upright")->frameShape(), QFrame::VLine);
+    EXPECT_EQ(form.widget<QFrame>("level")->frameShape(), QFrame::HLine);
+    EXPECT_EQ(form.widget<QFrame>("unsaid")->frameShape(), QFrame::NoFrame);
+}
+
+TEST(FormBuilding, AnEnumPropertyIsReadFromTheNamedWidgetAlone)
+{
+    const QString inner = widgetXml("A", "inner", test::property("p", "enum", "Inner"));
+    const QByteArray xml =
+        test::formXml(
+            widgetXml("A", "outer", inner + test::property("q", "number", "1") + test::property("r", "enum", "R")))
+            .toUtf8();
+
+    EXPECT_EQ(GetControlEnumProp(xml, "inner", "p"), "Inner");
+    EXPECT_EQ(GetControlEnumProp(xml, "outer", "r"), "R");
+    EXPECT_EQ(GetControlEnumProp(xml, "outer", "p"), "");
+    EXPECT_EQ(GetControlEnumProp(xml, "outer", "q"), "");
+    EXPECT_EQ(GetControlEnumProp(xml.left(xml.indexOf("Inner")), "outer", "r"), "");
+}
+
+class TranslatedForm : public test::LanguageFolder
+{
+protected:
+    /// A form whose second line has a translation.
+    static std::wstring formWith(const QString& rootClass)
+    {
+        write(GetTranslationFilePath(L"App"), R"(<TS language="de-DE"><context><name>C</name><message>
+            <location filename="form.ui" line="2"/><source>Size</source><translation>Größe</translation>
+            </message></context></TS>)");
+        translator().LoadStrings(L"App");
+
+        const std::wstring path = GetUiDirPath(L"App") + L"form.ui.zq";
+        const QString text = "<property name=\"text\">\n<string>Size</string>\n</property>";
+        write(path,
+              R"(<ui version="4.0">)" + widgetXml(rootClass, "root", widgetXml("QCheckBox", "box", text)) + "</ui>");
+        return path;
+    }
+};
+
+TEST_F(TranslatedForm, ShowsTheCurrentLanguage)
+{
+    const test::Form form(std::make_unique<Dialog>(formWith("QDialog")));
+    EXPECT_EQ(form.control<CheckBox>("box")->GetText(), L"Größe");
+}
+
+TEST_F(TranslatedForm, FailsWithALineOfItsOwn)
+{
+    EXPECT_THAT([] { Dialog{formWith("QCheckBox")}; }, ThrowsMessage<AgnosticUIException>(testing::HasSubstr(": 69 ")));
+}
+
+} // namespace
+} // namespace VUVUre
