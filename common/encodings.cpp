@@ -1,87 +1,37 @@
 #include "common/encodings.h"
 
+#include "toolkit/config/utf8.h"
+
 #include <QByteArray>
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace util {
 namespace {
 
-/// By the number of continuation bytes: the marker bits of the lead byte, and the lowest code point that needs so many.
-constexpr unsigned char kLeadMarker[] = {0x00, 0xC0, 0xE0, 0xF0};
-constexpr char32_t kLowestCodePoint[] = {0, 0x80, 0x800, 0x10000};
-
 constexpr std::size_t kBytesPerBase64Line = 57;
-
-bool isScalarValue(char32_t codePoint)
-{
-    return codePoint < 0xD800 || (codePoint > 0xDFFF && codePoint <= 0x10FFFF);
-}
-
-/// Takes one well-formed sequence off the front of \p bytes.
-std::optional<char32_t> takeCodePoint(std::string_view& bytes)
-{
-    const auto lead = static_cast<unsigned char>(bytes.front());
-    const std::size_t continuations = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if ((lead & 0xC0) == 0x80 || bytes.size() <= continuations)
-        return std::nullopt;
-
-    char32_t codePoint = lead - kLeadMarker[continuations];
-    for (std::size_t i = 1; i <= continuations; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if ((byte & 0xC0) != 0x80)
-            return std::nullopt;
-        codePoint = codePoint << 6 | (byte & 0x3F);
-    }
-    if (codePoint < kLowestCodePoint[continuations] || !isScalarValue(codePoint))
-        return std::nullopt;
-
-    bytes.remove_prefix(continuations + 1);
-    return codePoint;
-}
 
 } // namespace
 
 std::string unicode_to_utf8(std::wstring_view text)
 {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (const wchar_t character : text) {
-        const auto codePoint = static_cast<char32_t>(character);
-        if (!isScalarValue(codePoint))
-            throw std::range_error("The text holds a character that UTF-8 cannot encode");
-
-        int continuations = 3;
-        while (codePoint < kLowestCodePoint[continuations])
-            --continuations;
-        bytes += static_cast<char>(kLeadMarker[continuations] | codePoint >> (6 * continuations));
-        while (continuations-- > 0)
-            bytes += static_cast<char>(0x80 | (codePoint >> (6 * continuations) & 0x3F));
-    }
-    return bytes;
+    if (std::optional<std::string> bytes = VUVUre::encodeUtf8(text))
+        return std::move(*bytes);
+    throw std::range_error("The text holds a character that UTF-8 cannot encode");
 }
 
 std::wstring utf8_to_unicode(std::string_view bytes)
 {
-    std::wstring text;
-    text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const std::optional<char32_t> codePoint = takeCodePoint(bytes);
-        if (!codePoint)
-            throw std::range_error("The bytes are not well-formed UTF-8");
-        text += static_cast<wchar_t>(*codePoint);
-    }
-    return text;
+    if (std::optional<std::wstring> text = VUVUre::decodeUtf8(bytes))
+        return std::move(*text);
+    throw std::range_error("The bytes are not well-formed UTF-8");
 }
 
 bool isWellFormedUtf8(std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        if (!takeCodePoint(bytes))
-            return false;
-    }
-    return true;
+    return VUVUre::decodeUtf8(bytes).has_value();
 }
 
 std::string encode_base64(const void* data, std::size_t length)
