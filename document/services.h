@@ -40,7 +40,16 @@ public:
     static bool wstr_replace(std::wstring& text, const std::wstring& from, const std::wstring& to);
 
     /// @}
-    /// \name Document identity, information and permissions (document_info.cpp)
+    /// \name Document identity (document_id.cpp)
+    /// @{
+
+    /// A document's id is its full file path; empty for null.
+    static std::string GetDocID(_t_ZK_Document* document);
+    /// The first open document with that id, or null.
+    static _t_ZK_Document* GetDocFromID(const std::string& id);
+
+    /// @}
+    /// \name Document information and permissions (document_info.cpp)
     /// @{
 
     struct DocInfo {
@@ -55,10 +64,6 @@ public:
         bool protect = false;
     };
 
-    /// A document's id is its full file path; empty for null.
-    static std::string GetDocID(_t_ZK_Document* document);
-    /// The first open document with that id, or null.
-    static _t_ZK_Document* GetDocFromID(const std::string& id);
     /// The MD5 of the document's file in lower-case hexadecimal; empty when the file cannot be read.
     static std::string GetFileMD5(_t_ZK_Document* document, unsigned long& fileSize);
     /// Describes the active document; the defaults without one.
