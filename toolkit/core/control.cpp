@@ -185,7 +185,14 @@ int BaseGUIObject::GetWidthForText(const std::wstring& text, const FontData* fon
 
 void BaseGUIObject::SetEventProcedure(const EventHandler& procedure)
 {
-    event_procedure_ = procedure;
+    if (!procedure) {
+        event_procedure_ = nullptr;
+        return;
+    }
+    // The event bridge calls a copy, which must share whatever state the procedure keeps between events.
+    event_procedure_ = [shared = std::make_shared<EventHandler>(procedure)](BaseGUIObject* control, Event* event) {
+        return (*shared)(control, event);
+    };
 }
 
 void BaseGUIObject::SetPreTranslateMessage(const MessageHook& hook)

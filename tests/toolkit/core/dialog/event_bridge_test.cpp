@@ -274,6 +274,22 @@ TEST_F(EventBridge, TheAttachedMenuOpensUnlessTheProcedureOrTheControlSeesToIt)
     EXPECT_EQ(request("button"), 0);
 }
 
+TEST_F(EventBridge, AProcedureKeepsItsStateAndMayRemoveItself)
+{
+    const auto edit = m_form.control("edit");
+    edit->SetEventProcedure([keysToTake = 2](BaseGUIObject* control, Event* event) mutable {
+        if (event->type != Type::KeyPress)
+            return false;
+        if (--keysToTake == 0)
+            control->SetEventProcedure({});
+        return keysToTake >= 0;
+    });
+
+    QTest::keyClicks(m_edit, "abc");
+    EXPECT_EQ(m_edit->text(), "c");
+    EXPECT_FALSE(edit->EventProcedure());
+}
+
 TEST_F(EventBridge, AProcedureMayThrowOrDestroyTheDialogWithItsWidgets)
 {
     m_form.control("edit")->SetEventProcedure(
