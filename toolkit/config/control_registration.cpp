@@ -3,6 +3,9 @@
 #include "toolkit/controls/buttons/button_box.h"
 #include "toolkit/controls/buttons/check_box.h"
 #include "toolkit/controls/buttons/radio_button.h"
+#include "toolkit/controls/edits/edit.h"
+#include "toolkit/controls/edits/multi_line_edit.h"
+#include "toolkit/controls/edits/rich_edit.h"
 #include "toolkit/core/factory.h"
 
 #include <memory>
@@ -31,8 +34,11 @@ void VUVUreConfig::RegisterVUVUreControls()
     const std::vector<Registration> registrations = {
         {"QCheckBox", creatorOf<CheckBox>()},
         {"QDialogButtonBox", creatorOf<ButtonBox>()},
+        {"QLineEdit", creatorOf<Edit>()},
+        {"QPlainTextEdit", creatorOf<MultiLineEdit>()},
         {"QPushButton", creatorOf<Button>()},
         {"QRadioButton", creatorOf<RadioButton>()},
+        {"QTextEdit", creatorOf<RichEdit>()},
     };
     // clang-format on
 
