@@ -3,6 +3,8 @@
 #include "toolkit/controls/buttons/button_box.h"
 #include "toolkit/controls/buttons/check_box.h"
 #include "toolkit/controls/buttons/radio_button.h"
+#include "toolkit/controls/combo_boxes/combo_box.h"
+#include "toolkit/controls/combo_boxes/combo_box_fs.h"
 #include "toolkit/controls/edits/edit.h"
 #include "toolkit/controls/edits/multi_line_edit.h"
 #include "toolkit/controls/edits/rich_edit.h"
@@ -33,6 +35,8 @@ void VUVUreConfig::RegisterVUVUreControls()
     // clang-format off
     const std::vector<Registration> registrations = {
         {"QCheckBox", creatorOf<CheckBox>()},
+        {"QComboBox", creatorOf<ComboBox>()},
+        {"QComboBoxFS", creatorOf<ComboBoxFS>()},
         {"QDialogButtonBox", creatorOf<ButtonBox>()},
         {"QLineEdit", creatorOf<Edit>()},
         {"QPlainTextEdit", creatorOf<MultiLineEdit>()},

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QComboBox>
+#include <QMetaType>
+#include <QString>
+
+#include <memory>
+
+/// The record of a folder, as an entry of a ComboBoxFS keeps it.
+struct ZqTagMRUComboBoxItem_Qt {
+    int type = 0;
+    int tag = 0;
+    QString path;
+    QString displayName;
+};
+
+/// Shared, so that a record goes with its entry.
+using ZqLPMRUComboBoxItem_Qt = std::shared_ptr<const ZqTagMRUComboBoxItem_Qt>;
+Q_DECLARE_METATYPE(ZqLPMRUComboBoxItem_Qt)
+
+namespace VUVUre {
+
+/// The widget of a ComboBoxFS: a QComboBox of folder records, which drops those that have gone stale.
+class ComboBoxFSQt : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+
+    /// The text of the browse entry, which is all that marks it.
+    static QString browseText();
+    bool isBrowseEntry(int index) const;
+
+    void insertFolder(int index, const QString& text, const ZqTagMRUComboBoxItem_Qt& record);
+    /// Null when there is no such entry, or it has no record.
+    ZqLPMRUComboBoxItem_Qt recordAt(int index) const;
+
+    void fitListToEntries();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void removeMissingFolders();
+};
+
+} // namespace VUVUre
