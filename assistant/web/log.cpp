@@ -1,0 +1,3 @@
+#include "assistant/web/log.h"
+
+Q_LOGGING_CATEGORY(webLog, "aiassistant.web", QtInfoMsg)

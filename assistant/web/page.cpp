@@ -1,0 +1,192 @@
+#include "assistant/web/page.h"
+
+#include "assistant/web/log.h"
+#include "assistant/web/scripts.h"
+#include "assistant/web/web_view.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr std::chrono::seconds kScriptTimeout(10);
+
+bool engineBusy = false;
+
+/// Takes the place of a new window, just long enough to learn where it leads.
+class LinkCatcher : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool /*isMainFrame*/) override
+    {
+        if (type == NavigationTypeLinkClicked)
+            QDesktopServices::openUrl(url);
+        deleteLater();
+        return false;
+    }
+};
+
+} // namespace
+
+SharedProfile::SharedProfile()
+{
+    static std::weak_ptr<QWebEngineProfile> shared;
+    engineProfile = shared.lock();
+    if (!engineProfile)
+        shared = engineProfile = std::make_shared<QWebEngineProfile>();
+}
+
+CustomAiWebView::CustomAiWebView(WebViewInQt* target)
+    : QWebEnginePage(engineProfile.get())
+    , pTarget(target)
+    , m_trustedOrigin(new TrustedOrigin(this))
+{
+    setUrlRequestInterceptor(m_trustedOrigin);
+    settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    installBridge();
+    forwardLoadEvents();
+}
+
+void CustomAiWebView::installBridge()
+{
+    QWebEngineScript bridge;
+    bridge.setSourceCode(scripts::bridge());
+    bridge.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    bridge.setWorldId(QWebEngineScript::MainWorld);
+    bridge.setRunsOnSubFrames(true);
+    scripts().insert(bridge);
+}
+
+void CustomAiWebView::forwardLoadEvents()
+{
+    connect(this, &QWebEnginePage::loadStarted, pTarget, &WebViewInQt::loadStart);
+    connect(this, &QWebEnginePage::urlChanged, pTarget, [this](const QUrl& url) { pTarget->urlChanged(url.url()); });
+    connect(this, &QWebEnginePage::loadFinished, pTarget, [this](bool ok) {
+        // The engine gives a page's source only later, and nobody reads it.
+        enterView([&] { ok ? pTarget->loadFinish(url().url(), {}) : pTarget->loadError(); });
+    });
+}
+
+void CustomAiWebView::release()
+{
+    disconnect(this, nullptr, pTarget, nullptr);
+    pTarget.clear();
+    if (m_depthInView == 0)
+        delete this;
+}
+
+void CustomAiWebView::enterView(const std::function<void()>& work)
+{
+    ++m_depthInView;
+    work();
+    // Had release() asked for this, an event loop of the handler's could have carried it out too early.
+    if (--m_depthInView == 0 && !pTarget)
+        deleteLater();
+}
+
+bool CustomAiWebView::isEngineBusy()
+{
+    return engineBusy;
+}
+
+void CustomAiWebView::loadAndTrust(const QUrl& url)
+{
+    m_trustedOrigin->follow(url);
+    load(url);
+}
+
+void CustomAiWebView::post(const QString& script)
+{
+    // The engine holds scripts back until a call has returned. Pushes behind such a script must not overtake it.
+    const std::optional<QString> message = m_collectsPushes ? scripts::pushedMessage(script) : std::nullopt;
+    m_collectsPushes = message.has_value();
+    if (message)
+        m_pushes.append(*message);
+    else
+        runJavaScript(scripts::onlyAt(m_trustedOrigin->text(), script));
+}
+
+void CustomAiWebView::run(const QString& script, QWebEngineScript::ScriptWorldId world,
+                          const std::function<void(const QVariant&)>& takeResult)
+{
+    runJavaScript(scripts::onlyAt(m_trustedOrigin->text(), script), world,
+                  [takeResult](const QVariant& result) { takeResult(result); });
+}
+
+QVariant CustomAiWebView::evaluate(const QString& script, QWebEngineScript::ScriptWorldId world)
+{
+    const auto result = std::make_shared<std::optional<QVariant>>();
+    run(script, world, [result](const QVariant& value) { *result = value; });
+
+    // Unlike a QEventLoop, this also waits while the application is quitting. The page may be gone afterwards.
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    timeout.start(kScriptTimeout);
+    while (!result->has_value() && timeout.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    return result->value_or(QVariant());
+}
+
+bool CustomAiWebView::javaScriptPrompt(const QUrl& origin, const QString& message, const QString& defaultValue,
+                                       QString* result)
+{
+    if (!pTarget)
+        return false;
+    if (!scripts::isCall(message))
+        return QWebEnginePage::javaScriptPrompt(origin, message, defaultValue, result);
+
+    *result = m_trustedOrigin->includes(origin) ? answer(scripts::decodeCall(defaultValue))
+                                                : scripts::encodeAnswer(scripts::kRefusal, {});
+    return true;
+}
+
+QString CustomAiWebView::answer(const scripts::Call& call)
+{
+    const QScopedValueRollback busy(engineBusy, true);
+    const QScopedValueRollback collecting(m_collectsPushes, true);
+
+    QVariant reply;
+    enterView([&] {
+        reply = call.callback ? pTarget->DispatchFunAsync(call.module, call.name, call.params, *call.callback)
+                              : pTarget->DispatchFun(call.module, call.name, call.params);
+    });
+    return scripts::encodeAnswer(reply.toString(), std::exchange(m_pushes, {}));
+}
+
+void CustomAiWebView::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel /*level*/, const QString& message,
+                                               int line, const QString& /*source*/)
+{
+    qCDebug(webLog) << "Console, line" << line << message;
+}
+
+bool CustomAiWebView::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/, bool /*isMainFrame*/)
+{
+    if (url.scheme() == QLatin1String("mailto")) {
+        QDesktopServices::openUrl(url);
+        return false;
+    }
+
+    qCDebug(webLog) << "webView:(WebView *)sender decidePolicyForNavigationAction {}";
+    qCDebug(webLog) << "main frame url "
+                    << url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    if (pTarget)
+        pTarget->decidePolicyForNavigationAction(url.url());
+    return true;
+}
+
+QWebEnginePage* CustomAiWebView::createWindow(WebWindowType /*type*/)
+{
+    qCDebug(webLog) << "webView:(WebView *)sender decidePolicyForNewWindowAction {}";
+    return new LinkCatcher(profile(), this);
+}

@@ -1,0 +1,46 @@
+#include "assistant/web/trusted_origin.h"
+
+namespace {
+
+constexpr int kHttpPort = 80;
+constexpr int kHttpsPort = 443;
+
+/// Empty for an address that has no origin of its own, such as "data:" or "about:blank".
+QString originOf(QUrl url)
+{
+    if (url.isLocalFile())
+        return QStringLiteral("file://");
+    if (url.host().isEmpty())
+        return {};
+
+    if (url.port() == (url.scheme() == QLatin1String("https") ? kHttpsPort : kHttpPort))
+        url.setPort(-1);
+    return url.toEncoded(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+} // namespace
+
+void TrustedOrigin::follow(const QUrl& url)
+{
+    m_origin = originOf(url);
+    m_following = true;
+}
+
+bool TrustedOrigin::includes(const QUrl& url) const
+{
+    return !m_origin.isEmpty() && originOf(url) == m_origin;
+}
+
+void TrustedOrigin::interceptRequest(QWebEngineUrlRequestInfo& request)
+{
+    using Request = QWebEngineUrlRequestInfo;
+    if (!m_following || request.resourceType() != Request::ResourceTypeMainFrame)
+        return;
+
+    // Whatever a document starts has an initiator.
+    const Request::NavigationType type = request.navigationType();
+    m_following = request.initiator().isEmpty()
+                  && (type == Request::NavigationTypeTyped || type == Request::NavigationTypeRedirect);
+    if (m_following)
+        m_origin = originOf(request.requestUrl());
+}
