@@ -1,5 +1,6 @@
 #include "devhost/host.h"
 
+#include "devhost/core/bitmaps.h"
 #include "devhost/core/codecs.h"
 #include "devhost/core/containers.h"
 #include "devhost/core/geometry.h"
@@ -15,6 +16,7 @@ Host::Host(const Options& options)
     m_facts.appFolder = QCoreApplication::applicationDirPath();
     m_facts.temporaryFolder = m_profile.temporaryFolder();
 
+    bindBitmaps(m_entries);
     bindCodecs(m_entries);
     bindContainers(m_entries);
     bindFacts(m_entries, m_facts);
