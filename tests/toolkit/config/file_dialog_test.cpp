@@ -1,5 +1,6 @@
 #include "tests/support/files.h"
 #include "tests/support/qt.h"
+#include "tests/toolkit/support/file_dialogs.h"
 #include "toolkit/config/file_dialog.h"
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeView>
 
 #include <gmock/gmock.h>
@@ -15,32 +15,11 @@
 namespace VUVUre {
 namespace {
 
+using test::enter;
+using test::inNextDialog;
+using test::nameField;
 using testing::ElementsAre;
 using testing::Property;
-
-/// Lets the user act on the next dialog. It is cancelled if they leave it open.
-template<typename User>
-void inNextDialog(User user)
-{
-    QTimer::singleShot(0, [user] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        user(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
-
-QLineEdit* nameField(QFileDialog& dialog)
-{
-    return dialog.findChild<QLineEdit*>("fileNameEdit");
-}
-
-void enter(QFileDialog& dialog, const QString& names)
-{
-    nameField(dialog)->setText(names);
-    static_cast<QDialog&>(dialog).accept();
-}
 
 class FileDialogs : public testing::Test
 {

@@ -163,7 +163,12 @@ void ComboBoxQt::paintEvent(QPaintEvent* event)
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
+
+    // The panel reaches under the arrow, which has to stay in sight.
+    const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    painter.setClipRegion(QRegion(rect()) - arrow);
     paintEditPanel(painter);
+    painter.setClipping(false);
 
     if (currentIndex() < 0) {
         const QColor dimmed = option.palette.color(QPalette::ButtonText).lighter(kDimmedLightness);

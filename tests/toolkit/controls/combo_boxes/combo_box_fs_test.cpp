@@ -1,0 +1,131 @@
+#include "tests/support/qt.h"
+#include "tests/toolkit/support/file_dialogs.h"
+#include "tests/toolkit/support/form.h"
+#include "tests/toolkit/support/signal_log.h"
+#include "toolkit/controls/combo_boxes/combo_box_fs.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+namespace VUVUre {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using ItemType = ComboBoxFS::ItemType;
+
+constexpr int kBrowseEntry = 6;
+
+class FolderChooser : public testing::Test
+{
+protected:
+    FolderChooser()
+    {
+        qputenv("HOME", home.path().toLocal8Bit());
+        documents = makeFolder("Documents");
+        chooser->InitComboBoxFS();
+        chooser.show();
+    }
+
+    QString makeFolder(const QString& name) const
+    {
+        QDir(home.path()).mkdir(name);
+        return QDir(home.filePath(name)).canonicalPath();
+    }
+
+    /// Picks the browse entry, and then the folder; an empty path cancels.
+    void browse(const QString& folder)
+    {
+        chooser->SetCurSel(kBrowseEntry);
+        test::inNextDialog([folder](QFileDialog& dialog) {
+            if (!folder.isEmpty())
+                test::enter(dialog, folder);
+        });
+        Q_EMIT chooser.widget->activated(kBrowseEntry);
+    }
+
+    ComboBoxFS::FSData recordAt(int index) const
+    {
+        ComboBoxFS::FSData data;
+        EXPECT_TRUE(chooser->GetSearchFolderItem(data, index));
+        return data;
+    }
+
+    QTemporaryDir home;
+    QString documents;
+    test::Placed<ComboBoxFS, QComboBox> chooser;
+    test::SignalLog log;
+};
+
+TEST_F(FolderChooser, StartsWithTheStandardFoldersWhetherOrNotTheyExist)
+{
+    chooser->InitComboBoxFS();
+    ComboBoxFS::FSData current;
+    ASSERT_TRUE(chooser->GetCurSearchFolderItem(current));
+    EXPECT_THAT(current, FieldsAre(ItemType::StandardFolder, 0, documents.toStdWString(), L"Documents"));
+    EXPECT_THAT(recordAt(1), FieldsAre(ItemType::StandardFolder, 0, L"", L"Desktop"));
+    EXPECT_THAT(recordAt(kBrowseEntry), FieldsAre(ItemType::Browse, 0, L"<Browse...>", L"<Browse...>"));
+    EXPECT_FALSE(chooser->GetSearchFolderItem(current, kBrowseEntry + 1));
+    EXPECT_FALSE(chooser.widget->itemIcon(0).isNull());
+    EXPECT_TRUE(chooser.widget->itemIcon(1).isNull());
+}
+
+TEST_F(FolderChooser, BrowsingAddsEachFolderOnceHoweverItIsReached)
+{
+    const QString reports = makeFolder("reports");
+    ASSERT_TRUE(QFile::link(reports, home.filePath("link")));
+    log.watch(chooser->ItemActivated, "activated");
+
+    browse(home.filePath("link"));
+    browse(home.filePath("link"));
+    browse(reports);
+    EXPECT_THAT(log.take(), ElementsAre("activated(7)", "activated(7)", "activated(7)"));
+    EXPECT_THAT(recordAt(7), FieldsAre(ItemType::ChosenFolder, 1, reports.toStdWString(), reports.toStdWString()));
+
+    if (!QFileInfo::exists(home.filePath("Reports"))) { // Not every file system tells the two apart.
+        browse(makeFolder("Reports"));
+        EXPECT_THAT(log.take(), ElementsAre("activated(8)"));
+    }
+}
+
+TEST_F(FolderChooser, CancellingReturnsToThePreviousEntry)
+{
+    log.watch(chooser->CurrentIndexChanged, "index").watch(chooser->ItemActivated, "activated");
+    QTest::keyClick(chooser.widget, Qt::Key_Down);
+    browse("");
+    EXPECT_THAT(log.take(), ElementsAre("index(1)", "activated(1)", "index(6)", "index(1)", "activated(1)"));
+}
+
+TEST_F(FolderChooser, MissingFoldersAreRefusedOrDroppedByAClick)
+{
+    const ComboBoxFS::FSData folder{ItemType::ChosenFolder, 0, makeFolder("gone").toStdWString(), L""};
+    const QString longText(80, 'w');
+    EXPECT_EQ(chooser->InsertSearchFolderItem(1, longText.toStdWString(), folder), 1);
+    EXPECT_GT(chooser.widget->view()->minimumWidth(), chooser.widget->fontMetrics().horizontalAdvance(longText));
+    EXPECT_EQ(chooser->InsertSearchFolderItem(1, L"again", folder), 1);
+
+    QDir(home.path()).rmdir("gone");
+    EXPECT_EQ(chooser->AddSearchFolderItem(L"refused", folder), -1);
+    EXPECT_EQ(chooser->AddSearchFolderItem(L"taken", folder.type, 0, folder.path, L""), 9);
+
+    QTest::mousePress(chooser.widget, Qt::LeftButton);
+    EXPECT_EQ(chooser->Count(), kBrowseEntry + 1);
+}
+
+TEST_F(FolderChooser, WidgetMayGoWhileTheDialogIsOpen)
+{
+    log.watch(chooser->ItemActivated, "activated");
+    chooser->SetCurSel(kBrowseEntry);
+    test::inNextDialog([&](QFileDialog&) { delete chooser.widget; });
+    Q_EMIT chooser.widget->activated(kBrowseEntry);
+
+    EXPECT_THAT(log.take(), testing::IsEmpty());
+    EXPECT_EQ(chooser->Count(), -1);
+    EXPECT_EQ(chooser->AddSearchFolderItem(L"text", ItemType::ChosenFolder, 0, L"", L""), -1);
+}
+
+} // namespace
+} // namespace VUVUre
