@@ -5,6 +5,7 @@
 #include "devhost/core/containers.h"
 #include "devhost/core/geometry.h"
 #include "devhost/core/strings.h"
+#include "devhost/pdf/entries.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +22,7 @@ Host::Host(const Options& options)
     bindContainers(m_entries);
     bindFacts(m_entries, m_facts);
     bindGeometry(m_entries);
+    bindPdf(m_entries);
     bindSettings(m_entries, m_facts);
     bindStrings(m_entries);
 }

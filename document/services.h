@@ -84,13 +84,41 @@ public:
 
     /// "getDocText": the text of a range of pages, with each page's offsets in code points.
     static std::string getDocText(const std::string& params);
-    /// Turns "1-3,5" into the page indexes 0, 1, 2, 4.
+    /// Turns "1-3,5" into the page indexes 0, 1, 2, 4. Items that are no numbers are skipped, and the list is cut
+    /// off far beyond the length of any document.
     static std::vector<int> parseStringToIntVector(const std::string& text);
     static std::wstring getSelectedText();
     /// The selection's left edge in the low 32 bits and its top in the high ones; all ones without a selection.
     static std::uint64_t getSelectedRectLeftTop();
     /// The id that ties a selection to the request made from it: the local time, to the second.
     static std::string GetTextID(const std::string& unused);
+
+    /// @}
+    /// \name The bytes of a document's file (file_contents.cpp)
+    /// Both replies always succeed: a failure shows only in their "data".
+    /// @{
+
+    /// "getDocumentChunkBase64". The data is null for a document that is not open.
+    static std::string GetDocumentChunkBase64(const std::string& params);
+    /// "getDocumentBufferBase64": the whole file. The parameter is the document's id itself.
+    static std::string GetDocumentBufferBase64(const std::string& params);
+    /// A size of zero reads to the end. Empty unless the whole range lies in the file and could be read.
+    static std::string GetFileBuffer(_t_ZK_Document* document, unsigned offset, unsigned size);
+    static std::string Base64Encode(const std::string& bytes);
+
+    /// @}
+    /// \name Scanned documents and other plug-ins (ocr.cpp)
+    /// @{
+
+    /// Whether no page shows text, and some page shows a picture or a drawing; \p noTextNeedsOcr waives the second
+    /// condition. What is inside a form object does not count. Null stands for the active document's PDF.
+    static bool IsDocNeedOcr(_t_ZPD_Document* pdf, bool noTextNeedsOcr);
+    /// "isDocNeedOcr". The reply has no "ret".
+    static std::string ai_isDocNeedOcr();
+    /// "triggerOcr": whether recognition was started and, where that is known, why not.
+    static std::string ai_triggerOcr();
+    /// "openPlugin"
+    static std::string ai_openPlugin();
 
     /// @}
     /// \name Pushes to the page (pushes.cpp)

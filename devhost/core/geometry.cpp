@@ -18,14 +18,14 @@ bool isSameArea(Rect a, Rect b)
            && std::abs(a.right - b.right) <= kTolerance && std::abs(a.top - b.top) <= kTolerance;
 }
 
+} // namespace
+
 bool holdsCentreOf(Rect area, Rect rect)
 {
     const float x = (rect.left + rect.right) / 2;
     const float y = (rect.bottom + rect.top) / 2;
     return x >= area.left && x <= area.right && y >= area.bottom && y <= area.top;
 }
-
-} // namespace
 
 bool isEmpty(Rect rect)
 {

@@ -14,6 +14,7 @@ using Matrix = __ZT_AffineMatrix__;
 
 /// True for a rectangle without area, and for one with a coordinate that is no number.
 bool isEmpty(Rect rect);
+bool holdsCentreOf(Rect area, Rect rect);
 Rect normalized(Rect rect);
 /// All zeros for rectangles that lie apart.
 Rect intersected(Rect a, Rect b);

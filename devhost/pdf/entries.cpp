@@ -1,0 +1,15 @@
+#include "devhost/pdf/entries.h"
+
+#include "devhost/pdf/binding.h"
+
+namespace devhost {
+
+void bindPdf(EntryTable& table)
+{
+    pdf::bindDocuments(table);
+    pdf::bindFiles(table);
+    pdf::bindObjects(table);
+    pdf::bindPages(table);
+}
+
+} // namespace devhost

@@ -1,0 +1,102 @@
+#include "devhost/pdf/objects.h"
+
+namespace devhost::pdf {
+namespace {
+
+const Engine& threadEngine()
+{
+    static thread_local const Engine engine;
+    return engine;
+}
+
+} // namespace
+
+ObjectTable::ObjectTable(const Engine& engine, pdf_document* document)
+    : m_engine(engine)
+    , m_document(document)
+{}
+
+ObjectTable::ObjectTable()
+    : ObjectTable(threadEngine(), nullptr)
+{}
+
+Object* ObjectTable::stored(pdf_obj* value)
+{
+    if (!value)
+        return nullptr;
+    Object*& handle = m_direct[value];
+    if (!handle)
+        handle = add(m_engine.make(pdf_keep_obj, value), 0);
+    return handle;
+}
+
+Object* ObjectTable::resolved(pdf_obj* value)
+{
+    return m_engine.call(pdf_is_indirect, value) ? indirect(m_engine.call(pdf_to_num, value)) : stored(value);
+}
+
+Object* ObjectTable::indirect(int number)
+{
+    if (const auto known = m_indirect.find(number); known != m_indirect.end())
+        return known->second;
+    Ref<pdf_obj> reference = m_engine.make(pdf_new_indirect, m_document, number, 0);
+    if (!m_engine.call(pdf_resolve_indirect_chain, reference))
+        return nullptr;
+    return m_indirect[number] = add(std::move(reference), number);
+}
+
+Object* ObjectTable::create(pdf_obj* (*newContainer)(fz_context*, pdf_document*, int))
+{
+    return stored(m_engine.make(newContainer, m_document, 0));
+}
+
+Object* ObjectTable::release(std::unique_ptr<ObjectTable> table, Object* object)
+{
+    table.release()->m_isReleased = true;
+    return object;
+}
+
+pdf_obj* ObjectTable::adopt(Object& object)
+{
+    if (object.table != this && object.table->m_isReleased) {
+        const std::unique_ptr<ObjectTable> from(object.table);
+        for (std::unique_ptr<Object>& handle : from->m_handles) {
+            handle->table = this;
+            m_handles.push_back(std::move(handle));
+        }
+        moveIn(*from, object.value);
+    }
+    return object.value;
+}
+
+Object* ObjectTable::add(Ref<pdf_obj> value, int number)
+{
+    return m_handles.emplace_back(std::make_unique<Object>(Object{this, std::move(value), number})).get();
+}
+
+/// MuPDF ties dictionaries and arrays to a document for good, so they are made anew and their handles follow.
+Ref<pdf_obj> ObjectTable::moveIn(ObjectTable& from, pdf_obj* value)
+{
+    Ref<pdf_obj> moved;
+    if (m_engine.call(pdf_is_dict, value)) {
+        moved = m_engine.make(pdf_new_dict, m_document, 0);
+        for (int i = 0; i < m_engine.call(pdf_dict_len, value); ++i) {
+            m_engine.call(pdf_dict_put, moved, m_engine.call(pdf_dict_get_key, value, i),
+                          moveIn(from, m_engine.call(pdf_dict_get_val, value, i)));
+        }
+    } else if (m_engine.call(pdf_is_array, value)) {
+        moved = m_engine.make(pdf_new_array, m_document, 0);
+        for (int i = 0; i < m_engine.call(pdf_array_len, value); ++i)
+            m_engine.call(pdf_array_push, moved, moveIn(from, m_engine.call(pdf_array_get, value, i)));
+    } else {
+        moved = m_engine.make(pdf_keep_obj, value);
+    }
+
+    if (const auto known = from.m_direct.find(value); known != from.m_direct.end()) {
+        known->second->value = m_engine.make(pdf_keep_obj, moved);
+        m_direct.emplace(moved, known->second);
+    }
+    return moved;
+}
+
+} // namespace devhost::pdf

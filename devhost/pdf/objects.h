@@ -1,0 +1,58 @@
+#pragma once
+
+#include "devhost/core/live_objects.h"
+#include "devhost/pdf/engine.h"
+#include "devhost/pdf/native.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+/// The handle of a PDF object, known in the host as devhost::pdf::Object.
+struct _t_ZPD_Object {
+    devhost::pdf::ObjectTable* table = nullptr;
+    /// An indirect object is held by a reference too, which MuPDF's functions follow.
+    devhost::pdf::Ref<pdf_obj> value;
+    /// Zero unless the handle stands for an indirect object itself.
+    int number = 0;
+};
+
+namespace devhost::pdf {
+
+/// Gives each object of a document one handle, and owns the handles. Its members throw Error.
+class ObjectTable : Counted<ObjectTable>
+{
+public:
+    ObjectTable(const Engine& engine, pdf_document* document);
+    /// For objects outside any document, such as a dictionary of options. The engine is the calling thread's.
+    ObjectTable();
+
+    const Engine& engine() const { return m_engine; }
+
+    /// The handle of \p value as it is stored, which may be a reference. Null for null.
+    Object* stored(pdf_obj* value);
+    /// The handle of what \p value refers to, or of \p value itself. Null when there is no such object.
+    Object* resolved(pdf_obj* value);
+    Object* indirect(int number);
+
+    /// Makes an empty dictionary or array, with pdf_new_dict() or pdf_new_array().
+    Object* create(pdf_obj* (*newContainer)(fz_context*, pdf_document*, int));
+
+    /// Gives \p object, which is the first of a table without a document, to the plug-in until adopt() takes it.
+    static Object* release(std::unique_ptr<ObjectTable> table, Object* object);
+    /// The value to put into one of this table's objects for \p object. If that was released, it moves here.
+    pdf_obj* adopt(Object& object);
+
+private:
+    Object* add(Ref<pdf_obj> value, int number);
+    Ref<pdf_obj> moveIn(ObjectTable& from, pdf_obj* value);
+
+    const Engine& m_engine;
+    pdf_document* m_document;
+    bool m_isReleased = false;
+    std::vector<std::unique_ptr<Object>> m_handles;
+    std::unordered_map<pdf_obj*, Object*> m_direct;
+    std::unordered_map<int, Object*> m_indirect;
+};
+
+} // namespace devhost::pdf

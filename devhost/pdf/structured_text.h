@@ -1,0 +1,12 @@
+#pragma once
+
+#include "devhost/pdf/engine.h"
+#include "devhost/pdf/native.h"
+
+namespace devhost::pdf {
+
+/// MuPDF's blocks and lines of a page, in its view; of a damaged page, what could be read. \p flags are MuPDF's
+/// FZ_STEXT ones. Throws Error.
+Ref<fz_stext_page> structuredText(const Page& page, int flags = 0);
+
+} // namespace devhost::pdf
