@@ -11,4 +11,7 @@ if(NOT token_key_length EQUAL 27 OR NOT AIASSISTANT_TOKEN_KEY MATCHES "^[ -~]+$"
     message(FATAL_ERROR "AIASSISTANT_TOKEN_KEY must be 27 printable ASCII characters")
 endif()
 
+set(AIASSISTANT_STORE_URL "https://store.example/" CACHE STRING
+    "The page that opens in the browser when the user wants to upgrade the plan")
+
 configure_file(cmake/build_settings.h.in generated/build_settings.h @ONLY)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 /// The plug-in's texts and resource files, which the host installs under "Resources/" in its application folder.
@@ -19,6 +21,12 @@ public:
     static std::wstring GetUiFilePath(const std::wstring& name);
     static std::wstring GetImgFilePath(const std::wstring& name);
 };
+
+/// CAiAsstAui::GetXmlString for Qt.
+inline QString localisedText(const std::wstring& id)
+{
+    return QString::fromStdWString(CAiAsstAui::GetXmlString(id));
+}
 
 namespace Common {
 

@@ -2,6 +2,8 @@
 
 #include "build_settings.h"
 #include "plugin/entry_points.h"
+#include "plugin/ribbon_pages.h"
+#include "sdk/callbacks.h"
 #include "sdk/entries/codecs.h"
 
 #include <cstring>
@@ -18,6 +20,7 @@ _zk_pluginui_callbacks_ userInterfaceCallbacks()
     callbacks.LoadRibbonUI = PILoadRibbonUI;
     callbacks.LoadStatusBarUI = PILoadStatusBarUI;
     callbacks.LoadRibbonUIAgain = PILoadRibbonUI;
+    callbacks.OnRibbonPageCreated = sdk::callback<OnRibbonPageCreated>;
     return callbacks;
 }
 

@@ -64,7 +64,7 @@ TEST_F(Handshake, OnlyTheEntryPointsAreExported)
                              {"PIExportHFTs", "PIHandshake", "PIImportReplaceAndRegister", "PIInit", "PILoadMenuBarUI",
                               "PILoadRibbonUI", "PILoadStatusBarUI", "PILoadToolBarUI", "PIMakeToken",
                               "PIReleaseMenuBarUI", "PIReleaseToolBarUI", "PISetupSDK", "PIUnload", "_gPID",
-                              "_gpCoreHFTMgr", "qt_plugin_instance", "qt_plugin_query_metadata"}));
+                              "_gpCoreHFTMgr", "qt_plugin_instance", "qt_plugin_query_metadata", "theApp"}));
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+#include "assistant/dialog.h"
+#include "assistant/login.h"
+#include "build_settings.h"
+#include "common/host_strings.h"
+#include "common/localised_texts.h"
+#include "common/settings.h"
+#include "plugin/application.h"
+#include "sdk/entries/app.h"
+#include "sdk/entries/document.h"
+#include "sdk/entries/pdf_document.h"
+#include "toolkit/config/file_dialog.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+std::string CAiAsstDlg::getDocInfo(const std::string& params)
+{
+    return CAiAsstUtils::getDocInfo(params, m_textLimit);
+}
+
+std::string CAiAsstDlg::changeWindow(const std::string& params)
+{
+    return CAiAsstUtils::changeWindow(params, [this](int width, int height) {
+        if (isFollowMainFrmSize())
+            ChangeDialogGemotry(width, height);
+        else
+            changeRightPanelSize(width, height);
+    });
+}
+
+void CAiAsstDlg::openChatPanel()
+{
+    done(QDialog::Accepted);
+    if (CAiAsstModule* module = assistantModule())
+        module->ShowAiPanel(kAssistant, true, true);
+}
+
+std::string CAiAsstDlg::toLogin()
+{
+    return CAiAsstUtils::GetReturnJson(CAiAsstLogin::OpenSignInDlg({}) != 0);
+}
+
+std::string CAiAsstDlg::onPasteExceedLimitConfirm()
+{
+    // The page keeps the pasted text to itself, so the question is asked about one just over the default limit.
+    std::wstring overLong(kDefaultTextLimit + 1, L'\0');
+    return CAiAsstUtils::GetReturnDataJson(!IsTextOverflow(overLong));
+}
+
+std::string CAiAsstDlg::openDocFromChatWithDoc()
+{
+    const zqcpp17::path path = VUVUre::FileDialog(HostAppGetMainFrame(), VUVUre::FileDialogType::Open, {}, {},
+                                                  CAiAsstAui::GetXmlString(L"IDS_OPEN_ALL_FILES"));
+    const bool opened = !path.filename().empty() && HostDocumentOpenWithParams(path.text().c_str(), {});
+    return CAiAsstUtils::GetReturnDataJson(opened);
+}
+
+std::string CAiAsstDlg::userPlanUpgrade()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(build_settings::kStoreUrl)));
+    return {};
+}
+
+std::string CAiAsstDlg::isShowAi(const std::string& params)
+{
+    bool show = true;
+    std::string reply = CAiAsstUtils::isShowAi(params, show);
+    if (m_kind == kSelectionTip)
+        settings::kShowSelectionTip.write(show);
+    else if (m_kind == kCommonOpenTip)
+        settings::kShowCommonOpenTip.write(show);
+    return reply;
+}
+
+std::string CAiAsstDlg::getFileDocInfo()
+{
+    _t_ZK_Document* document = HostAppGetActiveDocument();
+    if (!document)
+        return {};
+    const int pageCount = HostPdfDocumentGetPageCount(HostDocumentGetPdfDoc(document));
+    return Common::ToString(sdk::wideResult(HostDocumentGetFilePath, document) + L' ' + std::to_wstring(pageCount)
+                            + L' ' + sdk::wideResult(HostDocumentGetTitle, document));
+}

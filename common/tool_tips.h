@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace Common {
+
+/// The rich text of a tool-tip: a bold title over a description, or the description alone when the title is empty.
+/// Null when both are empty. Line feeds in the description become breaks; all else is taken as HTML.
+QString toolTipHtml(const QString& title, QString description);
+
+} // namespace Common
