@@ -20,6 +20,7 @@ void bindGuarded(EntryTable& table, Function function)
     });
 }
 
+void bindContents(EntryTable& table);
 void bindDocuments(EntryTable& table);
 void bindFiles(EntryTable& table);
 void bindObjects(EntryTable& table);

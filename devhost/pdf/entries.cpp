@@ -6,6 +6,7 @@ namespace devhost {
 
 void bindPdf(EntryTable& table)
 {
+    pdf::bindContents(table);
     pdf::bindDocuments(table);
     pdf::bindFiles(table);
     pdf::bindObjects(table);

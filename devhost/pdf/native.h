@@ -9,6 +9,7 @@ struct fz_device;
 struct pdf_document;
 struct pdf_obj;
 struct pdf_page;
+struct pdf_processor;
 
 namespace devhost::pdf {
 

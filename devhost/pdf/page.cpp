@@ -85,12 +85,14 @@ pdf_obj* Page::resources() const
     return engine().call(pdf_dict_get_inheritable, m_dictionary->value, PDF_NAME(Resources));
 }
 
-void Page::runContents(fz_device* device, Matrix matrix) const
+void Page::runContents(fz_device* device, Matrix matrix, const std::function<void(pdf_processor&)>& prepare) const
 {
     const Engine& pdf = engine();
     const Ref<fz_default_colorspaces> colorSpaces = pdf.make(fz_new_default_colorspaces);
     const Ref<pdf_processor> processor =
         pdf.make(pdf_new_run_processor, device, toNative(matrix), "View", nullptr, colorSpaces, nullptr);
+    if (prepare)
+        prepare(*processor);
     pdf_obj* contents = pdf.call(pdf_dict_get, m_dictionary->value, PDF_NAME(Contents));
     pdf.call(pdf_process_contents, processor, m_document->native(), resources(), contents, nullptr);
     pdf.call(pdf_close_processor, processor);

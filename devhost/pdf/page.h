@@ -10,6 +10,8 @@
 #include <QSizeF>
 #include <QTransform>
 
+#include <functional>
+
 /// A page of a document, known in the host as devhost::pdf::Page. It is cheap to make, and must go before its document.
 ///
 /// Page space is the PDF's own, with y growing upwards. The view is the page as it is shown: cropped and rotated, in
@@ -55,7 +57,8 @@ struct _t_ZPD_Page : devhost::Counted<_t_ZPD_Page> {
     /// The page's own or inherited resources; may be null.
     pdf_obj* resources() const;
     /// Draws the contents, without annotations, in page space mapped by \p matrix. It does not close the device.
-    void runContents(fz_device* device, devhost::Matrix matrix) const;
+    /// \p prepare may hook into the operators before they run.
+    void runContents(fz_device* device, devhost::Matrix matrix, const std::function<void(pdf_processor&)>& prepare = {}) const;
     /// MuPDF's own page, with the annotations as they are now. Finding it takes a walk through the page tree.
     devhost::pdf::Ref<pdf_page> loadNative() const;
     /// @}

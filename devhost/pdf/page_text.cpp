@@ -4,18 +4,10 @@
 #include "devhost/pdf/page.h"
 #include "devhost/pdf/structured_text.h"
 
-#include <QChar>
-
 namespace devhost::pdf {
 namespace {
 
 constexpr wchar_t kLineEnd = L'\n';
-
-wchar_t validCharacter(int code)
-{
-    const bool isValid = code > 0 && code <= QChar::LastValidCodePoint && !QChar::isSurrogate(static_cast<uint>(code));
-    return static_cast<wchar_t>(isValid ? code : QChar::ReplacementCharacter);
-}
 
 } // namespace
 

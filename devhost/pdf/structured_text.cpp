@@ -2,6 +2,8 @@
 
 #include "devhost/pdf/page.h"
 
+#include <QChar>
+
 namespace devhost::pdf {
 
 Ref<fz_stext_page> structuredText(const Page& page, int flags)
@@ -13,6 +15,12 @@ Ref<fz_stext_page> structuredText(const Page& page, int flags)
     attempt([&] { page.runContents(device, page.viewMatrix()); });
     engine.call(fz_close_device, device);
     return text;
+}
+
+wchar_t validCharacter(int code)
+{
+    const bool isValid = code > 0 && code <= QChar::LastValidCodePoint && !QChar::isSurrogate(static_cast<uint>(code));
+    return static_cast<wchar_t>(isValid ? code : QChar::ReplacementCharacter);
 }
 
 } // namespace devhost::pdf

@@ -9,4 +9,7 @@ namespace devhost::pdf {
 /// FZ_STEXT ones. Throws Error.
 Ref<fz_stext_page> structuredText(const Page& page, int flags = 0);
 
+/// One of MuPDF's character codes, or U+FFFD for one that no text may hold.
+wchar_t validCharacter(int code);
+
 } // namespace devhost::pdf
