@@ -58,7 +58,8 @@ struct _t_ZPD_Page : devhost::Counted<_t_ZPD_Page> {
     pdf_obj* resources() const;
     /// Draws the contents, without annotations, in page space mapped by \p matrix. It does not close the device.
     /// \p prepare may hook into the operators before they run.
-    void runContents(fz_device* device, devhost::Matrix matrix, const std::function<void(pdf_processor&)>& prepare = {}) const;
+    void runContents(fz_device* device, devhost::Matrix matrix,
+                     const std::function<void(pdf_processor&)>& prepare = {}) const;
     /// MuPDF's own page, with the annotations as they are now. Finding it takes a walk through the page tree.
     devhost::pdf::Ref<pdf_page> loadNative() const;
     /// @}

@@ -1,7 +1,6 @@
 #include "devhost/pdf/content/recognition.h"
 
 #include <algorithm>
-
 #include <map>
 #include <string_view>
 #include <utility>
