@@ -20,11 +20,15 @@ Host::Host(const Options& options)
     bindBitmaps(m_entries);
     bindCodecs(m_entries);
     bindContainers(m_entries);
+    bindDesktop(m_entries, m_desktop);
+    bindEditor(m_entries, m_editor);
     bindFacts(m_entries, m_facts);
     bindGeometry(m_entries);
     bindPdf(m_entries);
     bindSettings(m_entries, m_facts);
     bindStrings(m_entries);
+
+    QObject::connect(&m_desktop, &Desktop::windowOpened, [this](MainWindow* window) { handOver(window); });
 }
 
 Host::~Host()
@@ -40,14 +44,28 @@ QString Host::pluginPath() const
 Plugin& Host::startPlugin(QObject* instance)
 {
     unloadPlugin();
+    m_desktop.currentWindow(); // The plug-in starts in a window that is there already.
     m_plugin = std::make_unique<Plugin>(instance);
     m_plugin->start();
+    for (const std::unique_ptr<MainWindow>& window : m_desktop.windows())
+        handOver(window.get());
     return *m_plugin;
 }
 
 void Host::unloadPlugin()
 {
+    m_editor.forgetPlugin();
+    m_desktop.forgetPlugin();
     m_plugin.reset();
+}
+
+void Host::handOver(MainWindow* window)
+{
+    if (!m_plugin)
+        return;
+    m_plugin->loadRibbon(window);
+    for (const QString& page : window->ribbon().pageNames())
+        m_plugin->ribbonPageCreated(page);
 }
 
 } // namespace devhost

@@ -4,6 +4,8 @@
 #include "devhost/core/facts.h"
 #include "devhost/core/plugin.h"
 #include "devhost/core/profile.h"
+#include "devhost/editor/editor.h"
+#include "devhost/ui/desktop.h"
 
 #include <QString>
 
@@ -27,18 +29,26 @@ public:
 
     EntryTable& entries() { return m_entries; }
     Facts& facts() { return m_facts; }
+    Editor& editor() { return m_editor; }
+    Desktop& desktop() { return m_desktop; }
 
     /// Where the build puts the plug-in's library.
     QString pluginPath() const;
 
     /// Shakes hands with a Qt plug-in instance and starts it; see Plugin::loadLibrary(). Throws as Plugin does.
+    /// It is then handed each main window, those that open later included.
     Plugin& startPlugin(QObject* instance);
+    /// Documents and windows stay, without what the plug-in added to them.
     void unloadPlugin();
 
 private:
+    void handOver(MainWindow* window);
+
     Profile m_profile;
     Facts m_facts;
     EntryTable m_entries;
+    Editor m_editor;
+    Desktop m_desktop{m_editor, m_facts};
     std::unique_ptr<Plugin> m_plugin;
 };
 

@@ -1,0 +1,118 @@
+#include "devhost/ui/skin.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QToolTip>
+
+namespace devhost {
+namespace {
+
+struct NamedColor {
+    const char* name;
+    QRgb light;
+    QRgb dark;
+};
+
+constexpr NamedColor kColors[] = {
+    {"Accent", 0x4f5bd5, 0x8f9bff},     {"Accent_BG", 0xe6e8fb, 0x363b5e}, {"Background", 0xffffff, 0x282a31},
+    {"Border", 0xdcdfe6, 0x3c3f49},     {"Chrome", 0xf3f4f8, 0x1f2126},    {"Desk", 0xe4e6ec, 0x16171b},
+    {"Disabled", 0xb3b7c2, 0x626673},   {"Hover_BG", 0xeaecf2, 0x383b45},  {"Muted", 0x6b7180, 0x9da2b0},
+    {"OnAccent", 0xffffff, 0x14162b},   {"Text", 0x252833, 0xe6e8ee},
+};
+
+constexpr std::pair<QPalette::ColorRole, const char*> kRoles[] = {
+    {QPalette::AlternateBase, "Chrome"},  {QPalette::Base, "Background"},
+    {QPalette::Button, "Background"},     {QPalette::ButtonText, "Text"},
+    {QPalette::Dark, "Desk"},             {QPalette::Highlight, "Accent"},
+    {QPalette::HighlightedText, "OnAccent"}, {QPalette::Link, "Accent"},
+    {QPalette::Mid, "Border"},            {QPalette::PlaceholderText, "Muted"},
+    {QPalette::Text, "Text"},             {QPalette::ToolTipBase, "Background"},
+    {QPalette::ToolTipText, "Text"},      {QPalette::Window, "Background"},
+    {QPalette::WindowText, "Text"},
+};
+
+// "@Name;" stands for a colour of the table above.
+constexpr char kStyleSheet[] = R"(
+#ribbon, #tabStrip, #statusBar, #navRail, #fileCommands { background: @Chrome; }
+#ribbon QToolBar, #navRail, #fileCommands { border: 0; spacing: 2px; padding: 0; }
+#ribbonPages { background: @Background; border-top: 1px solid @Border; border-bottom: 1px solid @Border; }
+#ribbon QToolButton, #floatToolbar > QToolButton, #navRail QToolButton, #fileCommands QToolButton, #closeButton {
+    color: @Text; background: transparent; border: 0; border-radius: 6px; padding: 4px; }
+#ribbonPages QToolButton { min-width: 50px; padding: 4px 5px 2px 5px; }
+#ribbon QToolButton:hover, #floatToolbar > QToolButton:hover, #navRail QToolButton:hover,
+#fileCommands QToolButton:hover, #closeButton:hover { background: @Hover_BG; }
+#ribbon QToolButton:checked, #ribbon QToolButton:pressed, #navRail QToolButton:checked { background: @Accent_BG; }
+#ribbon QToolButton:disabled, #fileCommands QToolButton:disabled { color: @Disabled; }
+#ribbon QToolButton#Ribbon_Action_AI { background: @Accent_BG; color: @Accent; font-weight: bold; padding: 4px 8px; }
+#ribbonGroup { border-right: 1px solid @Border; }
+#caption { color: @Muted; font-size: 11px; }
+#heading { color: @Text; font-weight: bold; }
+#largeHeading { color: @Text; font-size: 22px; }
+#hint, #statusBar QLabel { color: @Muted; }
+
+#ribbonTabs::tab { color: @Muted; border: 0; border-bottom: 2px solid transparent; padding: 9px 4px 7px 4px; margin: 0 9px; }
+#ribbonTabs::tab:hover { color: @Text; }
+#ribbonTabs::tab:selected { color: @Accent; border-bottom-color: @Accent; }
+#documentTabs::tab { color: @Muted; border: 0; border-top-left-radius: 7px; border-top-right-radius: 7px;
+    padding: 7px 6px 7px 12px; margin: 4px 2px 0 0; max-width: 240px; }
+#documentTabs::tab:hover { background: @Hover_BG; }
+#documentTabs::tab:selected { color: @Text; background: @Desk; }
+#documentTabs #closeButton { padding: 1px; border-radius: 4px; }
+
+#documentArea { background: @Desk; }
+#pageCanvas QScrollBar { background: @Desk; border: 0; }
+#pageCanvas QScrollBar:vertical { width: 12px; }
+#pageCanvas QScrollBar:horizontal { height: 12px; }
+#pageCanvas QScrollBar::handle { background: @Disabled; border-radius: 3px; margin: 3px; min-height: 32px; min-width: 6px; }
+#pageCanvas QScrollBar::add-line, #pageCanvas QScrollBar::sub-line { width: 0; height: 0; }
+#pageCanvas QScrollBar::add-page, #pageCanvas QScrollBar::sub-page { background: none; }
+
+#paneSplitter::handle { background: @Border; }
+#taskPanes, #navPanel, #filePage { background: @Background; }
+#navRail { padding: 6px 4px; }
+#navPanel { border-right: 1px solid @Border; }
+#fileCommands { padding: 16px 12px; border-right: 1px solid @Border; }
+#fileCommands QToolButton { min-width: 170px; padding: 8px; }
+#statusBar { border-top: 1px solid @Border; }
+#statusBar::item { border: 0; }
+#floatToolbar { background: @Background; border: 1px solid @Border; border-radius: 9px; }
+#assistantBall { background: @Background; border: 1px solid @Border; border-radius: 22px; }
+#assistantBall:hover { background: @Accent_BG; border-color: @Accent; }
+#assistantBall::menu-indicator { image: none; }
+)";
+
+} // namespace
+
+QColor skinColor(std::string_view name, bool dark)
+{
+    for (const NamedColor& color : kColors) {
+        if (name == color.name)
+            return dark ? color.dark : color.light;
+    }
+    return {};
+}
+
+void applySkin(bool dark)
+{
+    if (QApplication::style()->objectName() != QLatin1String("fusion"))
+        QApplication::setStyle(QStringLiteral("fusion"));
+
+    QPalette palette(skinColor("Background", dark));
+    for (const auto& [role, name] : kRoles)
+        palette.setColor(role, skinColor(name, dark));
+    for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+        palette.setColor(QPalette::Disabled, role, skinColor("Disabled", dark));
+    QApplication::setPalette(palette);
+    QToolTip::setPalette(palette);
+}
+
+QString skinStyleSheet(bool dark)
+{
+    QString sheet = QLatin1String(kStyleSheet);
+    for (const NamedColor& color : kColors)
+        sheet.replace(QStringLiteral("@%1;").arg(color.name), skinColor(color.name, dark).name() + ';');
+    return sheet;
+}
+
+} // namespace devhost
