@@ -67,7 +67,8 @@ void bindOpeningAndSaving(EntryTable& table, Editor& editor)
         const auto document = std::make_shared<Document>(std::unique_ptr<pdf::Document>(pdf));
         document->setTitle(text(title));
         editor.add(document);
-        return document.get(); // Even if it was closed at once: null would tell the caller that the PDF is still its own.
+        return document
+            .get(); // Even if it was closed at once: null would tell the caller that the PDF is still its own.
     });
     table.bind<HostDocumentClose>([&editor](Document* document, int, int, int) { editor.close(document); });
     table.bind<HostDocumentSave>([](Document* document, int, int, int, int) { return document && document->save(); });
@@ -90,10 +91,12 @@ void bindDocument(EntryTable& table)
             document->setTitle(text(title));
     });
     bindMember<HostDocumentGetPdfDoc, &Document::pdf>(table);
-    table.bind<HostDocumentGetParser>([](Document* document) { return document ? document->pdf()->parser() : nullptr; });
+    table.bind<HostDocumentGetParser>(
+        [](Document* document) { return document ? document->pdf()->parser() : nullptr; });
 
     table.bind<HostDocumentIsProtected>([](Document* document) { return document && document->pdf()->isEncrypted(); });
-    table.bind<HostDocumentGetPermissions>([](Document* document) { return document ? document->pdf()->permissions() : 0; });
+    table.bind<HostDocumentGetPermissions>(
+        [](Document* document) { return document ? document->pdf()->permissions() : 0; });
     bindMember<HostDocumentQueryPermission, &Document::allows>(table);
     bindMember<HostDocumentCheckPermission, &Document::allows>(table);
     table.ignore<HostDocumentEntry46>(); // No document is closed to the assistant.

@@ -79,7 +79,8 @@ void FloatToolbar::place()
 
 QToolButton* FloatToolbar::addButton(const _ZK_ActionInfo_& info, int position)
 {
-    QToolButton* button = insertButton(static_cast<int>(std::distance(m_buttons.begin(), m_buttons.upper_bound(position))));
+    QToolButton* button =
+        insertButton(static_cast<int>(std::distance(m_buttons.begin(), m_buttons.upper_bound(position))));
     m_buttons.emplace(position, button);
 
     // Not as the button's default action, which would override the menu that the plug-in may give it.

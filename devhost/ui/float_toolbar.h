@@ -12,8 +12,10 @@
 class QBoxLayout;
 class QToolButton;
 
-struct _t_ZK_FloatToolbar {};
-struct _t_ZK_FloatToolbarMgr {};
+struct _t_ZK_FloatToolbar {
+};
+struct _t_ZK_FloatToolbarMgr {
+};
 struct _t_ZK_FloatToolbarHandler {
     _zk_floattoolbar_callbacks_ callbacks;
 };

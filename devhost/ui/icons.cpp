@@ -24,7 +24,8 @@ struct Drawing {
 constexpr char kSheet[] = "M 6 3 L 14 3 L 19 8 L 19 21 L 6 21 Z M 14 3 L 14 8 L 19 8";
 constexpr char kLens[] = "O 10.5 10.5 6.5 M 15.5 15.5 L 20.5 20.5";
 constexpr char kPin[] = "M 8 4 L 16 4 M 9.5 4 L 9.5 10 L 6.5 14.5 L 17.5 14.5 L 14.5 10 L 14.5 4 M 12 14.5 L 12 21";
-constexpr char kSparks[] = "M 10 5 Q 11 12 18 13 Q 11 14 10 21 Q 9 14 2 13 Q 9 12 10 5 Z M 19 2.5 L 19 7.5 M 16.5 5 L 21.5 5";
+constexpr char kSparks[] =
+    "M 10 5 Q 11 12 18 13 Q 11 14 10 21 Q 9 14 2 13 Q 9 12 10 5 Z M 19 2.5 L 19 7.5 M 16.5 5 L 21.5 5";
 constexpr char kHeadset[] = "M 4 13 Q 4 4 12 4 Q 20 4 20 13 M 19 18 Q 19 21 13 21";
 constexpr char kEarCups[] = "R 3 12 4 6 R 17 12 4 6";
 
@@ -47,8 +48,10 @@ constexpr Drawing kDrawings[] = {
     // The host's own.
     {"about", "O 12 12 9", "M 12 11 L 12 16.5 O 12 7.7 0.3"},
     {"account", "M 4.5 20.5 Q 5 14.5 12 14.5 Q 19 14.5 19.5 20.5", "O 12 7.5 4"},
-    {"attachment", "M 18 8 L 18 15 Q 18 21 12 21 Q 6 21 6 15 L 6 7 Q 6 3 10 3 Q 14 3 14 7 L 14 15 Q 14 17 12 17 "
-                   "Q 10 17 10 15 L 10 8", ""},
+    {"attachment",
+     "M 18 8 L 18 15 Q 18 21 12 21 Q 6 21 6 15 L 6 7 Q 6 3 10 3 Q 14 3 14 7 L 14 15 Q 14 17 12 17 "
+     "Q 10 17 10 15 L 10 8",
+     ""},
     {"close", "M 7 7 L 17 17 M 17 7 L 7 17", ""},
     {"comment", "M 4 4.5 L 20 4.5 L 20 16.5 L 11 16.5 L 7 20.5 L 7 16.5 L 4 16.5 Z", "M 8 9 L 16 9 M 8 12.5 L 13 12.5"},
     {"copy", "M 5 16 L 4 16 L 4 4 L 15 4 L 15 5", "R 8 8 12 13"},
@@ -56,7 +59,8 @@ constexpr Drawing kDrawings[] = {
      "M 18 3.5 L 18 8.5 M 15.5 6 L 20.5 6"},
     {"delete page", kSheet, "M 10 12 L 15 17 M 15 12 L 10 17"},
     {"document", kSheet, "M 9.5 13 L 15.5 13 M 9.5 17 L 13.5 17"},
-    {"fit width", "M 3 5 L 3 19 M 21 5 L 21 19", "M 7 12 L 17 12 M 9.5 9 L 6.5 12 L 9.5 15 M 14.5 9 L 17.5 12 L 14.5 15"},
+    {"fit width", "M 3 5 L 3 19 M 21 5 L 21 19",
+     "M 7 12 L 17 12 M 9.5 9 L 6.5 12 L 9.5 15 M 14.5 9 L 17.5 12 L 14.5 15"},
     {"full screen", "M 4 9 L 4 4 L 9 4 M 15 4 L 20 4 L 20 9 M 20 15 L 20 20 L 15 20 M 9 20 L 4 20 L 4 15", "R 9 9 6 6"},
     {"new window", "R 3 4 18 16 M 3 8.5 L 21 8.5", "M 12 11.5 L 12 17 M 9.25 14.25 L 14.75 14.25"},
     {"next page", "O 12 12 9", "M 8 10.5 L 12 14.5 L 16 10.5"},
@@ -66,7 +70,8 @@ constexpr Drawing kDrawings[] = {
     {"previous page", "O 12 12 9", "M 8 13.5 L 12 9.5 L 16 13.5"},
     {"quit", "M 12 4 L 4 4 L 4 20 L 12 20", "M 10 12 L 21 12 M 17 8 L 21 12 L 17 16"},
     {"redo", "M 19 9 L 10 9 Q 4 9 4 14.5 Q 4 20 10 20 L 14 20", "M 15 4.5 L 19.5 9 L 15 13.5"},
-    {"save", "M 4 4 L 17 4 L 20 7 L 20 20 L 4 20 Z M 8 4 L 8 8.5 L 14.5 8.5 L 14.5 4", "M 8 20 L 8 13.5 L 16 13.5 L 16 20"},
+    {"save", "M 4 4 L 17 4 L 20 7 L 20 20 L 4 20 Z M 8 4 L 8 8.5 L 14.5 8.5 L 14.5 4",
+     "M 8 20 L 8 13.5 L 16 13.5 L 16 20"},
     {"save as", "M 10 20 L 4 20 L 4 4 L 17 4 L 20 7 L 20 9 M 8 4 L 8 8.5 L 14.5 8.5 L 14.5 4",
      "M 13 21 L 13.7 17.8 L 19.5 12 L 22 14.5 L 16.2 20.3 Z"},
     {"two columns", "R 2.5 5 8.5 14", "R 13.5 5 8.5 14"},
@@ -123,7 +128,9 @@ public:
         const QPalette palette = QApplication::palette();
         const bool disabled = mode == QIcon::Disabled;
         const QColor ink = palette.color(disabled ? QPalette::Disabled : QPalette::Active, QPalette::Text);
-        const auto pen = [](const QColor& color) { return QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+        const auto pen = [](const QColor& color) {
+            return QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        };
 
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);

@@ -8,7 +8,8 @@ class QLabel;
 class QStackedWidget;
 class QToolBar;
 
-struct _t_ZK_NavPanelMgr {};
+struct _t_ZK_NavPanelMgr {
+};
 
 namespace devhost {
 

@@ -108,8 +108,8 @@ void PageCanvas::arrange()
     for (int i = 0; i < m_document->pageCount(); ++i) {
         const QSizeF size = m_document->page(i)->size();
         const qreal side = std::max(size.width(), size.height());
-        const qreal scale = isOrganizing() ? kThumbnailSide / side
-                                           : std::min(view().zoom() * kPixelsPerPoint, kLargestPageSide / side);
+        const qreal scale =
+            isOrganizing() ? kThumbnailSide / side : std::min(view().zoom() * kPixelsPerPoint, kLargestPageSide / side);
         sizes.push_back((size * scale).toSize().expandedTo({1, 1}));
     }
     const QSize room = viewport()->size();

@@ -27,9 +27,11 @@ QAction* describedAction(const Info& info, std::initializer_list<QIcon> icons, Q
 
 QAction* makeAction(const _ZK_ActionInfo_& info, QObject* parent)
 {
-    QAction* action = describedAction(info, {info.icon, icon(info.iconName), icon(info.ballIconName), icon(info.name)}, parent);
+    QAction* action =
+        describedAction(info, {info.icon, icon(info.iconName), icon(info.ballIconName), icon(info.name)}, parent);
     if (info.execute)
-        QObject::connect(action, &QAction::triggered, [execute = info.execute, client = info.client] { execute(client); });
+        QObject::connect(action, &QAction::triggered,
+                         [execute = info.execute, client = info.client] { execute(client); });
     return action;
 }
 

@@ -8,9 +8,12 @@ class QStackedWidget;
 class QTabBar;
 class QToolBar;
 
-struct _t_ZK_RibbonBar {};
-struct _t_ZK_RibbonGroup {};
-struct _t_ZK_RibbonPage {};
+struct _t_ZK_RibbonBar {
+};
+struct _t_ZK_RibbonGroup {
+};
+struct _t_ZK_RibbonPage {
+};
 
 namespace devhost {
 

@@ -15,21 +15,18 @@ struct NamedColor {
 };
 
 constexpr NamedColor kColors[] = {
-    {"Accent", 0x4f5bd5, 0x8f9bff},     {"Accent_BG", 0xe6e8fb, 0x363b5e}, {"Background", 0xffffff, 0x282a31},
-    {"Border", 0xdcdfe6, 0x3c3f49},     {"Chrome", 0xf3f4f8, 0x1f2126},    {"Desk", 0xe4e6ec, 0x16171b},
-    {"Disabled", 0xb3b7c2, 0x626673},   {"Hover_BG", 0xeaecf2, 0x383b45},  {"Muted", 0x6b7180, 0x9da2b0},
-    {"OnAccent", 0xffffff, 0x14162b},   {"Text", 0x252833, 0xe6e8ee},
+    {"Accent", 0x4f5bd5, 0x8f9bff},   {"Accent_BG", 0xe6e8fb, 0x363b5e}, {"Background", 0xffffff, 0x282a31},
+    {"Border", 0xdcdfe6, 0x3c3f49},   {"Chrome", 0xf3f4f8, 0x1f2126},    {"Desk", 0xe4e6ec, 0x16171b},
+    {"Disabled", 0xb3b7c2, 0x626673}, {"Hover_BG", 0xeaecf2, 0x383b45},  {"Muted", 0x6b7180, 0x9da2b0},
+    {"OnAccent", 0xffffff, 0x14162b}, {"Text", 0x252833, 0xe6e8ee},
 };
 
 constexpr std::pair<QPalette::ColorRole, const char*> kRoles[] = {
-    {QPalette::AlternateBase, "Chrome"},  {QPalette::Base, "Background"},
-    {QPalette::Button, "Background"},     {QPalette::ButtonText, "Text"},
-    {QPalette::Dark, "Desk"},             {QPalette::Highlight, "Accent"},
-    {QPalette::HighlightedText, "OnAccent"}, {QPalette::Link, "Accent"},
-    {QPalette::Mid, "Border"},            {QPalette::PlaceholderText, "Muted"},
-    {QPalette::Text, "Text"},             {QPalette::ToolTipBase, "Background"},
-    {QPalette::ToolTipText, "Text"},      {QPalette::Window, "Background"},
-    {QPalette::WindowText, "Text"},
+    {QPalette::AlternateBase, "Chrome"},     {QPalette::Base, "Background"},   {QPalette::Button, "Background"},
+    {QPalette::ButtonText, "Text"},          {QPalette::Dark, "Desk"},         {QPalette::Highlight, "Accent"},
+    {QPalette::HighlightedText, "OnAccent"}, {QPalette::Link, "Accent"},       {QPalette::Mid, "Border"},
+    {QPalette::PlaceholderText, "Muted"},    {QPalette::Text, "Text"},         {QPalette::ToolTipBase, "Background"},
+    {QPalette::ToolTipText, "Text"},         {QPalette::Window, "Background"}, {QPalette::WindowText, "Text"},
 };
 
 // "@Name;" stands for a colour of the table above.

@@ -26,10 +26,12 @@ bool dragOver(devhost::Desktop& desktop, const std::wstring& text)
     Q_EMIT selection->revealWanted();
 
     const int page = selection->ranges().begin()->first;
-    const QRectF first = window->canvas().toViewport(page, selection->rects(page).front());
-    const QRectF last = window->canvas().toViewport(page, selection->rects(page).back());
-    const QPoint from = QPointF(first.left(), first.center().y()).toPoint();
-    const QPoint to = QPointF(last.right(), last.center().y()).toPoint();
+    const auto pointOn = [&](devhost::Rect line, float x) {
+        return window->canvas().toViewport(page, {x, line.bottom, x, line.top}).center().toPoint();
+    };
+    const std::vector<devhost::Rect> lines = selection->rects(page);
+    const QPoint from = pointOn(lines.front(), lines.front().left);
+    const QPoint to = pointOn(lines.back(), lines.back().right);
 
     QWidget* viewport = window->canvas().viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
@@ -47,7 +49,9 @@ bool press(devhost::Desktop& desktop, const QString& name)
     }
 
     const devhost::MainWindow& window = desktop.currentWindow();
-    for (QAction* action : window.actions() + desktop.ballMenu().actions() << window.ribbon().findAction(name)) {
+    const QList<QAction*> actions = window.actions()
+                                    << desktop.ballMenu().actions() << window.ribbon().findAction(name);
+    for (QAction* action : actions) {
         if (action && action->objectName() == name && action->isEnabled()) {
             action->trigger();
             return true;
