@@ -2,6 +2,7 @@
 
 #include "common/json_text.h"
 #include "devhost/layout/recognizer.h"
+#include "tests/support/files.h"
 
 namespace test {
 
@@ -36,10 +37,11 @@ std::string outlineOf(const Json::Value& elements)
     return outline;
 }
 
-void ExtractorTest::open(const PdfBuilder& builder)
+void ExtractorTest::open(const QByteArray& file)
 {
     page.reset(HostPdfPageNew());
-    const QString path = builder.write(scratchPath(QStringLiteral("%1.pdf").arg(++m_documentCount)));
+    const QString path = scratchPath(QStringLiteral("%1.pdf").arg(++m_documentCount));
+    writeFile(path, file);
     document.reset(HostPdfDocumentOpen(path.toStdWString().c_str(), nullptr));
     HostPdfPageLoad(page, document, HostPdfDocumentGetPage(document, 0), true);
     HostPdfPageParseContents(page, nullptr);

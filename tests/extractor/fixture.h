@@ -32,7 +32,8 @@ class ExtractorTest : public HostTest
 {
 protected:
     /// Loads the document's first page.
-    void open(const PdfBuilder& document);
+    void open(const PdfBuilder& builder) { open(builder.bytes()); }
+    void open(const QByteArray& file);
 
     /// From now on the host finds these elements on any page. Opens an empty page, if none is open.
     void recogniseAs(const std::vector<LayoutNode>& elements);

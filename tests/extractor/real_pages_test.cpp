@@ -14,6 +14,26 @@ using namespace aiass_extrator;
 using sdk::PageObjectType;
 using testing::ElementsAre;
 
+QByteArray streamObject(int number, const QByteArray& entries, const QByteArray& data)
+{
+    return QByteArray::number(number) + " 0 obj <<" + entries + "/Length " + QByteArray::number(data.size())
+           + ">> stream\n" + data + "\nendstream endobj\n";
+}
+
+/// A file of one page, for resources that PdfBuilder has no words for. Further objects are numbered from 10.
+QByteArray fileWith(const QByteArray& resources, const QByteArray& contents, const QByteArray& objects)
+{
+    return "%PDF-1.7\n1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n"
+           "2 0 obj <</Type/Pages/Kids [3 0 R]/Count 1>> endobj\n"
+           "3 0 obj <</Type/Page/Parent 2 0 R/MediaBox [0 0 600 800]/Contents 4 0 R/Resources <<"
+           + resources + ">>>> endobj\n" + streamObject(4, {}, contents) + objects + "trailer <</Root 1 0 R>>\n";
+}
+
+QByteArray formObject(int number, const QByteArray& named, const QByteArray& contents)
+{
+    return streamObject(number, "/Subtype/Form/BBox [0 0 600 800]/Resources <</XObject <<" + named + ">>>>", contents);
+}
+
 class RealPages : public ExtractorTest
 {
 protected:
@@ -55,6 +75,51 @@ TEST_F(RealPages, ListOnlyTheirOwnObjectsAndNotThoseOfForms)
     EXPECT_TRUE(json().isNull());
 }
 
+TEST_F(RealPages, PatternsAndMasksAddNoObjectsOfTheirOwn)
+{
+    const QByteArray image = "q 9 0 0 9 0 0 cm BI /W 1 /H 1 /BPC 8 /CS /G /F /AHx ID 80> EI Q";
+    const QByteArray resources = "/Shading <</S 10 0 R>> /Pattern <</Shaded <</PatternType 2/Shading 10 0 R>> "
+                                 "/Tiled 11 0 R>> /ExtGState <</Masked <</SMask <</S/Alpha/G 12 0 R>>>>>>";
+    const QByteArray objects =
+        "10 0 obj <</ShadingType 2/ColorSpace/DeviceGray/Coords [0 0 9 9]"
+        "/Function <</FunctionType 2/N 1/Domain [0 1]>>>> endobj\n"
+        + streamObject(11, "/PatternType 1/PaintType 1/TilingType 1/BBox [0 0 9 9]/XStep 9/YStep 9", image)
+        + formObject(12, {}, image);
+    const std::pair<const char*, PageObjectType> cases[] = {
+        {"/S sh", PageObjectType::Shading},
+        {"/Pattern cs /Shaded scn 0 0 99 99 re f", PageObjectType::Path},
+        {"/Pattern cs /Tiled scn 0 0 99 99 re f", PageObjectType::Path},
+        {"/Masked gs 0 0 99 99 re f", PageObjectType::Path},
+    };
+    for (const auto& [contents, type] : cases) {
+        open(fileWith(resources, contents, objects));
+        EXPECT_THAT(objectTypes(), ElementsAre(type)) << contents;
+    }
+}
+
+TEST_F(RealPages, PictureInANestedFormKeepsItsObjectNumber)
+{
+    open(fileWith(
+        "/XObject <</X 10 0 R>>", "/X Do",
+        formObject(10, "/X 11 0 R", "/X Do") + formObject(11, "/X 12 0 R", "9 0 0 9 20 30 cm /X Do")
+            + streamObject(12, "/Subtype/Image/Width 1/Height 1/ColorSpace/DeviceGray/BitsPerComponent 8", "x")));
+
+    const ImageData found = extractor().ExtratorPageStructure().at(0).images.at(0);
+
+    EXPECT_EQ(found.objectNumber, 12U);
+    EXPECT_THAT(found.box, isBox({20, 30, 29, 39}));
+}
+
+TEST_F(RealPages, FormsThatMultiplyWithoutEndAreCutShort)
+{
+    QByteArray forms = formObject(60, {}, {});
+    for (int number = 10; number < 60; ++number)
+        forms += formObject(number, "/X " + QByteArray::number(number + 1) + " 0 R", "/X Do /X Do");
+    open(fileWith("/XObject <</X 10 0 R>>", "/X Do 0 0 9 9 re f", forms));
+
+    EXPECT_THAT(objectTypes(), ElementsAre(PageObjectType::Form, PageObjectType::Path));
+}
+
 TEST_F(RealPages, GiveHeadingsParagraphsListsAndFigures)
 {
     open(PdfBuilder()
@@ -80,6 +145,7 @@ TEST_F(RealPages, WordsNeitherFallApartNorRunTogether)
         {"(un) Tj 1 0 0 rg (broken) Tj ET BT /F1 12 Tf 123.4 700 Td (!) Tj", "paragraph(unbroken!)"},
         {"[(W) 80 (ords) -280 (set) -280 (apart)] TJ", "paragraph(Words set apart)"},
         {"(one line) Tj 0 -14 Td (and the next) Tj", "paragraph(one line and the next)"},
+        {"[(M) -110 (\\250) 443 (oller \\140quoted)] TJ", "paragraph(Möller `quoted)"},
         {"2 Tr (outlined) Tj", "paragraph(outlined)"},
         {"(the) Tj 0 -14 Td (left) Tj 0 -14 Td (column) Tj 250 28 Td (right) Tj 0 -14 Td (column) Tj",
          "paragraph(the left column) paragraph(right column)"},

@@ -3,12 +3,16 @@
 #include "devhost/pdf/page.h"
 #include "devhost/pdf/structured_text.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace devhost::pdf {
 namespace {
+
+constexpr quint32 kDotlessI = 0x131;
 
 _t_ZPD_Font theFont;
 
@@ -30,6 +34,39 @@ Rect withArea(Rect box, float fontSize)
 {
     const float margin = isEmpty(box) ? std::max(fontSize / 2, 1.0F) : 0;
     return {box.left - margin, box.bottom - margin, box.right + margin, box.top + margin};
+}
+
+/// The combining form of an accent that stands alone, or zero.
+quint32 combiningFormOf(quint32 code)
+{
+    constexpr std::pair<quint32, quint32> kAccents[] = {
+        {0x060, 0x300}, {0x0A8, 0x308}, {0x0AF, 0x304}, {0x0B4, 0x301}, {0x0B8, 0x327}, {0x2C6, 0x302},
+        {0x2C7, 0x30C}, {0x2D8, 0x306}, {0x2D9, 0x307}, {0x2DA, 0x30A}, {0x2DC, 0x303}, {0x2DD, 0x30B},
+    };
+    if (code < 0x80 && code != '`')
+        return 0;
+    const auto found = std::find_if(std::begin(kAccents), std::end(kAccents),
+                                    [code](const auto& accent) { return accent.first == code; });
+    return found != std::end(kAccents) ? found->second : 0;
+}
+
+/// Older typesetters draw "ö" as an accent and then a letter in the same place, which would break the word.
+void appendCharacter(TextLine& line, quint32 code, Rect box)
+{
+    const quint32 accent = line.items.empty() ? 0 : combiningFormOf(line.items.back().code);
+    if (!accent || !QChar::isLetter(code) || !holdsCentreOf(box, line.characterBoxes.back())) {
+        line.items.push_back({code});
+        line.characterBoxes.push_back(box);
+        return;
+    }
+
+    line.items.pop_back();
+    line.characterBoxes.pop_back();
+    const uint parts[] = {code == kDotlessI ? 'i' : code, accent};
+    for (const uint composed : QString::fromUcs4(parts, 2).normalized(QString::NormalizationForm_C).toUcs4()) {
+        line.items.push_back({composed});
+        line.characterBoxes.push_back(box);
+    }
 }
 
 } // namespace
@@ -86,8 +123,8 @@ _t_ZPD_PageObject TextLines::objectOf(const fz_stext_line& line) const
     text.items.reserve(length);
     text.characterBoxes.reserve(length);
     for (const fz_stext_char* character = first; character; character = character->next) {
-        text.items.push_back({static_cast<quint32>(validCharacter(character->c))});
-        text.characterBoxes.push_back(toRect(fz_transform_rect(fz_rect_from_quad(character->quad), m_toPage)));
+        const Rect box = toRect(fz_transform_rect(fz_rect_from_quad(character->quad), m_toPage));
+        appendCharacter(text, static_cast<quint32>(validCharacter(character->c)), box);
     }
     object.box = withArea(toRect(fz_transform_rect(line.bbox, m_toPage)), text.size);
     return object;
