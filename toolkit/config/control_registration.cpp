@@ -9,6 +9,7 @@
 #include "toolkit/controls/edits/multi_line_edit.h"
 #include "toolkit/controls/edits/rich_edit.h"
 #include "toolkit/core/factory.h"
+#include "toolkit/views/list/list_box.h"
 
 #include <memory>
 #include <vector>
@@ -39,9 +40,11 @@ void VUVUreConfig::RegisterVUVUreControls()
         {"QComboBoxFS", creatorOf<ComboBoxFS>()},
         {"QDialogButtonBox", creatorOf<ButtonBox>()},
         {"QLineEdit", creatorOf<Edit>()},
+        {"QListWidget", creatorOf<ListBox>()},
         {"QPlainTextEdit", creatorOf<MultiLineEdit>()},
         {"QPushButton", creatorOf<Button>()},
         {"QRadioButton", creatorOf<RadioButton>()},
+        {"QTableWidget", creatorOf<ListBox>()},
         {"QTextEdit", creatorOf<RichEdit>()},
     };
     // clang-format on

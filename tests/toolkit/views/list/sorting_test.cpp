@@ -1,0 +1,149 @@
+#include "tests/toolkit/views/list/list_fixture.h"
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace VUVUre {
+namespace {
+
+using ListSorting = ListTest;
+constexpr auto kAscending = ListBox::SortMode::Ascending;
+constexpr auto kDescending = ListBox::SortMode::Descending;
+
+bool byData(const std::wstring&, const any& left, const std::wstring&, const any& right)
+{
+    const auto number = [](const any& value) { return value.empty() ? 0 : any_cast<int>(value); };
+    return number(left) < number(right);
+}
+
+TEST_F(ListSorting, NothingMovesUntilAColumnIsChosen)
+{
+    fill(L"bB");
+    list->SortingEnable(true);
+    fill(L"a");
+    EXPECT_EQ(texts(), L"bBa");
+
+    list->SortColumn(0, kAscending, false);
+    EXPECT_EQ(texts(), L"abB");
+    list->SortColumn(0, true);
+    EXPECT_EQ(texts(), L"baB");
+    list->SortColumn(0, true);
+    EXPECT_EQ(texts(), L"Bab");
+}
+
+TEST_F(ListSorting, ClickOnTheHeaderSorts)
+{
+    fill(L"bca");
+    list->SetColumnName(0, L"Name");
+    list->SortingEnable(true);
+    log.watch(list->HeaderClicked, "header");
+
+    click(onHeader(50));
+    EXPECT_EQ(texts(), L"abc");
+    click(onHeader(50));
+    EXPECT_EQ(texts(), L"cba");
+    EXPECT_THAT(log.take(), ElementsAre("header(0)", "header(0)"));
+    EXPECT_EQ(list->AddItem(L"d", {}), 0);
+}
+
+TEST_F(ListSorting, NumbersCompareAsNumbers)
+{
+    fill(L"abc");
+    table->item(0, 0)->setData(Qt::DisplayRole, 10);
+    table->item(1, 0)->setData(Qt::DisplayRole, 9.5);
+    table->item(2, 0)->setData(Qt::DisplayRole, 9);
+    list->SortColumn(0, kAscending, true);
+    EXPECT_EQ(texts(), L"99.510");
+}
+
+TEST_F(ListSorting, InsertedRowsLandWhereAStableSortPutsThem)
+{
+    list->SetColumnsCount(2);
+    std::mt19937 random(1);
+    for (const auto mode : {kAscending, kDescending}) {
+        list->Clear();
+        list->SortColumn(1, mode, true);
+        std::vector<ListBox::Texts> expected;
+        for (int id = 0; id < 100; ++id) {
+            const int wanted = static_cast<int>(random() % (id + 1));
+            ListBox::Texts row{std::to_wstring(id)};
+            if (random() % 4 != 0)
+                row.push_back(std::to_wstring(random() % 5));
+            const int landed =
+                row.size() == 1 ? list->InsertItem(wanted, row.front(), {}) : list->InsertItemEx(wanted, row, {});
+            ASSERT_EQ(list->GetItemEx(landed), row);
+
+            expected.insert(expected.begin() + wanted, row);
+            std::stable_sort(expected.begin(), expected.end(), [mode](const auto& left, const auto& right) {
+                if (left.size() == 1 || right.size() == 1)
+                    return left.size() > right.size();
+                return mode == kAscending ? left.back() < right.back() : right.back() < left.back();
+            });
+            ASSERT_EQ(expected[landed], row);
+        }
+    }
+}
+
+TEST_F(ListSorting, WritesStayInTheirRowAsItMoves)
+{
+    list->SetColumnsCount(2);
+    list->SortColumn(0, kAscending, true);
+    list->AddItemEx({L"a", L"1"}, {});
+    list->AddItemEx({L"b", L"2"}, {});
+    list->SetSel(0, true);
+    log.watch(list->ItemChanged, "changed");
+
+    list->SetItemTextEx(0, {L"z", L"9"});
+    EXPECT_EQ(texts(0), L"bz");
+    EXPECT_EQ(texts(1), L"29");
+    EXPECT_THAT(log.take(), ElementsAre("changed(1)", "changed(1)"));
+    EXPECT_THAT(list->SelectedItems(), ElementsAre(L"z"));
+}
+
+TEST_F(ListSorting, SortFunctionSeesTheRowsData)
+{
+    list->SetColumnsCount(2);
+    list->AddRow({L"a"}, {3, 30});
+    list->AddRow({L"b"}, {1, 10});
+    list->SortColumn(0, kAscending, true);
+    list->SetColumnSortFunc(0, byData);
+    list->SetColumnSortFunc(0, {});
+    EXPECT_EQ(texts(), L"ab");
+
+    EXPECT_EQ(list->AddRow({L"c"}, {2, 20}), 1);
+    EXPECT_EQ(texts(), L"bca");
+    EXPECT_EQ(any_cast<int>(list->GetItemDataEx(1, 1)), 20);
+
+    list->SetItemData(1, 9);
+    EXPECT_EQ(texts(), L"bac");
+    list->RemoveItemData(1);
+    EXPECT_EQ(texts(), L"abc");
+    EXPECT_EQ(any_cast<int>(list->GetItemDataEx(1, 1)), 10);
+    EXPECT_EQ(any_cast<int>(list->GetItemData(2)), 9);
+}
+
+TEST_F(ListSorting, ExcludedRowsStayOnTopInTheirOwnOrder)
+{
+    list->SetColumnsCount(2);
+    fill(L"cazb");
+    list->AddItem(L"m", {});
+    list->DisableSortingForRow(2);
+    list->DisableSortingForRow(4);
+    list->DisableSortingForRow(0);
+    EXPECT_EQ(texts(), L"zmcab");
+
+    list->SortColumn(0, kAscending, true);
+    EXPECT_EQ(texts(), L"zmabc");
+    list->SortColumn(0, kDescending, true);
+    EXPECT_EQ(list->InsertItem(0, L"~", {}), 2);
+    list->SortColumn(1, kAscending, true);
+    EXPECT_EQ(texts(), L"zmcba~");
+
+    list->DeleteItem(0);
+    list->DisableSortingForRow(3);
+    EXPECT_EQ(texts(), L"macb~");
+}
+
+} // namespace
+} // namespace VUVUre
