@@ -1,6 +1,8 @@
 # Everything here comes from the Debian packages listed in packages.txt.
 
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network UiTools WebEngineWidgets)
+# Qt Test's headers look at this module's macro, which would keep the tests from sharing a precompiled header.
+set_property(TARGET Qt5::Network PROPERTY INTERFACE_COMPILE_DEFINITIONS "")
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(JsonCpp REQUIRED IMPORTED_TARGET jsoncpp)

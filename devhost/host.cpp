@@ -13,9 +13,13 @@ namespace devhost {
 
 Host::Host(const Options& options)
     : m_profile(options.profile)
+    , m_service(options.assistantUrl)
+    , m_login(m_entries, m_service)
 {
     m_facts.appFolder = QCoreApplication::applicationDirPath();
     m_facts.temporaryFolder = m_profile.temporaryFolder();
+    if (options.signedIn)
+        m_login.signIn();
 
     bindBitmaps(m_entries);
     bindCodecs(m_entries);

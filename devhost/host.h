@@ -5,6 +5,8 @@
 #include "devhost/core/plugin.h"
 #include "devhost/core/profile.h"
 #include "devhost/editor/editor.h"
+#include "devhost/service/service.h"
+#include "devhost/siblings/login.h"
 #include "devhost/ui/desktop.h"
 
 #include <QString>
@@ -14,7 +16,9 @@
 namespace devhost {
 
 struct Options {
-    QString profile; ///< Where settings and the temporary folder go; empty for the usual places.
+    QString profile;           ///< Where settings and the temporary folder go; empty for the usual places.
+    QString assistantUrl = {}; ///< The assistant page to load; empty for the service's own.
+    bool signedIn = false;
 };
 
 /// The development host: it stands in for the editor, and for all else that the plug-in needs around it.
@@ -31,6 +35,8 @@ public:
     Facts& facts() { return m_facts; }
     Editor& editor() { return m_editor; }
     Desktop& desktop() { return m_desktop; }
+    Service& service() { return m_service; }
+    Login& login() { return m_login; }
 
     /// Where the build puts the plug-in's library.
     QString pluginPath() const;
@@ -49,6 +55,8 @@ private:
     EntryTable m_entries;
     Editor m_editor;
     Desktop m_desktop{m_editor, m_facts};
+    Service m_service;
+    Login m_login;
     std::unique_ptr<Plugin> m_plugin;
 };
 

@@ -37,16 +37,18 @@ int main(int argc, char* argv[])
     const QApplication application(argc, argv);
 
     const QCommandLineOption profile("profile", "Keep settings and the temporary folder under <dir>.", "dir");
+    const QCommandLineOption assistantUrl("assistant-url", "Load the assistant's page from <url>.", "url");
+    const QCommandLineOption signedIn("signed-in", "Start with a user signed in.");
     const QCommandLineOption openAssistant("open-assistant", "Press the assistant's ribbon button once it is there.");
     QCommandLineParser parser;
     parser.setApplicationDescription("Stands in for the PDF editor, with the assistant plug-in loaded.");
     parser.addHelpOption();
-    parser.addOptions({profile, openAssistant});
+    parser.addOptions({profile, assistantUrl, signedIn, openAssistant});
     parser.addPositionalArgument("files", "The PDFs to open; without any, a sample.", "[FILE.pdf...]");
     parser.process(application);
 
     try {
-        devhost::Host host({parser.value(profile)});
+        devhost::Host host({parser.value(profile), parser.value(assistantUrl), parser.isSet(signedIn)});
         if (parser.isSet(openAssistant))
             pressAssistantButtonWhenAdded(host.desktop().currentWindow().ribbon());
         host.startPlugin(devhost::Plugin::loadLibrary(host.pluginPath()));
