@@ -10,6 +10,7 @@
 #include "toolkit/controls/edits/rich_edit.h"
 #include "toolkit/core/factory.h"
 #include "toolkit/views/list/list_box.h"
+#include "toolkit/views/tree/tree_view.h"
 
 #include <memory>
 #include <vector>
@@ -46,6 +47,7 @@ void VUVUreConfig::RegisterVUVUreControls()
         {"QRadioButton", creatorOf<RadioButton>()},
         {"QTableWidget", creatorOf<ListBox>()},
         {"QTextEdit", creatorOf<RichEdit>()},
+        {"QTreeView", creatorOf<TreeView>()},
     };
     // clang-format on
 

@@ -11,3 +11,13 @@ namespace VUVUre {
 QString toolTipText(const std::wstring& text, const std::wstring& title, int maxWidth);
 
 } // namespace VUVUre
+
+namespace VUVUreUtils {
+
+/// The rich text of a tool tip without a title.
+inline QString WrapText(const std::wstring& text, int maxWidth)
+{
+    return VUVUre::toolTipText(text, {}, maxWidth);
+}
+
+} // namespace VUVUreUtils

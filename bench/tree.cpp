@@ -1,0 +1,214 @@
+#include "bench/ratio.h"
+#include "toolkit/views/tree/tree_view.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+#include <string>
+
+using namespace VUVUre;
+
+namespace {
+
+constexpr int kMany = 50'000;
+constexpr int kFew = 5'000;
+constexpr double kNearlyLinear = 15;
+constexpr int kChildrenEach = 9;
+constexpr QSize kViewSize(300, 400);
+
+/// A tree on the screen.
+struct Shown {
+    Shown()
+    {
+        tree.Create(&window);
+        view->resize(kViewSize);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+
+    void clickBox(QStandardItem* item, Qt::KeyboardModifiers modifiers = {})
+    {
+        view->scrollTo(item->index());
+        const QRect row = toQt(tree.GetItemRect(item, false));
+        const QPoint box(row.left() + 9, row.center().y());
+        QCursor::setPos(view->viewport()->mapToGlobal(box));
+        QCoreApplication::processEvents();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, box);
+    }
+
+    QWidget window;
+    TreeView tree;
+    QTreeView* view = static_cast<QTreeView*>(tree.GetPlatformWindow());
+};
+
+/// Texts in no particular order.
+std::wstring textOf(int number)
+{
+    return L"Item " + std::to_wstring(number * 7919 % 10'007);
+}
+
+void addFlat(Shown& shown, int count)
+{
+    for (int i = 0; i < count; ++i)
+        shown.tree.AddItem(textOf(i), i);
+}
+
+void addWrapped(Shown& shown, int count)
+{
+    shown.tree.EnableWordWrapText(true);
+    addFlat(shown, count);
+}
+
+/// The parents are laid out, collapsed, before they get their children.
+void addFamilies(Shown& shown, int count)
+{
+    addFlat(shown, count / (kChildrenEach + 1));
+    QCoreApplication::processEvents();
+    int number = 0;
+    for (QStandardItem* parent = shown.tree.GetRootItem(); parent; parent = shown.tree.NextSibling(parent)) {
+        for (int i = 0; i < kChildrenEach; ++i, ++number)
+            shown.tree.AddSubItem(textOf(number), number, parent);
+    }
+}
+
+void addCheckableFamilies(Shown& shown, int count)
+{
+    shown.tree.SetCheckMode(TreeView::CheckModeCheckBoxes);
+    addFamilies(shown, count);
+}
+
+void addCheckableSiblings(Shown& shown, int count)
+{
+    shown.tree.SetCheckMode(TreeView::CheckModeCheckBoxes);
+    QStandardItem* parent = shown.tree.AddItem(L"Parent", {});
+    for (int i = 0; i < count; ++i)
+        shown.tree.AddSubItem(textOf(i), i, parent);
+    shown.tree.SetExpanded(parent, true);
+}
+
+void checkEachItem(Shown& shown, int)
+{
+    for (QStandardItem* parent = shown.tree.GetRootItem(); parent; parent = shown.tree.NextSibling(parent)) {
+        shown.tree.SetCheck(parent, true);
+        for (QStandardItem* child = shown.tree.GetFirstChild(parent); child; child = shown.tree.NextSibling(child))
+            shown.tree.SetCheck(child, true);
+    }
+}
+
+void checkByTheParent(Shown& shown, int)
+{
+    shown.clickBox(shown.tree.GetRootItem());
+}
+
+void checkRange(Shown& shown, int count)
+{
+    const QStandardItem* parent = shown.tree.GetRootItem();
+    shown.clickBox(parent->child(0));
+    shown.clickBox(parent->child(count - 1), Qt::ShiftModifier);
+}
+
+void sortEachFamily(Shown& shown, int)
+{
+    shown.tree.SetSortFunc(
+        [](const std::wstring& left, const any&, const std::wstring& right, const any&) { return left < right; });
+    for (QStandardItem* parent = shown.tree.GetRootItem(); parent; parent = shown.tree.NextSibling(parent))
+        shown.tree.SortChildren(parent, false);
+}
+
+using Step = void (*)(Shown&, int count);
+
+/// Times `work` with the layout and the painting that follow it. `checks` is for work that must check every item.
+bench::Ratio::Work timed(int count, Step work, Step prepare = nullptr, bool checks = false)
+{
+    return [=](benchmark::State& state) {
+        for ([[maybe_unused]] const auto iteration : state) {
+            state.PauseTiming();
+            auto shown = std::make_unique<Shown>();
+            if (prepare)
+                prepare(*shown, count);
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+
+            work(*shown, count);
+            QCoreApplication::processEvents();
+
+            state.PauseTiming();
+            const bool missedSome = checks && static_cast<int>(shown->tree.CheckedItems().size()) < count;
+            shown.reset();
+            state.ResumeTiming();
+            if (missedSome) {
+                state.SkipWithError("Not every item was checked.");
+                break;
+            }
+        }
+    };
+}
+
+bench::Ratio scaling(const std::string& name, Step work, Step prepare = nullptr, bool checks = false)
+{
+    return {"tree/" + name + ", 50,000 items to 5,000", kNearlyLinear, timed(kMany, work, prepare, checks),
+            timed(kFew, work, prepare, checks)};
+}
+
+/// The same texts and values in a plain view.
+void fillBareView(benchmark::State& state)
+{
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        auto view = std::make_unique<QTreeView>();
+        auto* model = new QStandardItemModel(view.get());
+        view->setModel(model);
+        view->setUniformRowHeights(true);
+        view->resize(kViewSize);
+        view->show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        for (int i = 0; i < kMany; ++i) {
+            auto* item = new QStandardItem(QString::fromStdWString(textOf(i)));
+            item->setData(i, Qt::UserRole);
+            model->appendRow(item);
+        }
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
+    }
+}
+
+bench::Ratio::Work scrollNodes(int count)
+{
+    return [count](benchmark::State& state) {
+        Shown shown;
+        shown.tree.SetVirtualMode(true);
+        for (int i = 0; i < count; ++i)
+            shown.tree.AddVirtualTreeItem(textOf(i % kMany), nullptr, {});
+        shown.tree.UpdateVirtualView();
+        QCoreApplication::processEvents();
+
+        QScrollBar* bar = shown.view->verticalScrollBar();
+        for ([[maybe_unused]] const auto iteration : state) {
+            bar->setValue((bar->value() + bar->maximum() / 7) % bar->maximum());
+            QCoreApplication::processEvents();
+        }
+    };
+}
+
+const bench::Ratio plainFill = scaling("fill", addFlat);
+const bench::Ratio wrappedFill = scaling("fill with wrapped texts", addWrapped);
+const bench::Ratio hiddenFill = scaling("fill under collapsed parents", addFamilies);
+const bench::Ratio checkEach = scaling("check all, one by one", checkEachItem, addCheckableFamilies, true);
+const bench::Ratio checkAll =
+    scaling("check all, by a click on the parent", checkByTheParent, addCheckableSiblings, true);
+const bench::Ratio checkRun = scaling("check a range", checkRange, addCheckableSiblings, true);
+const bench::Ratio sortEach = scaling("sort each parent's children", sortEachFamily, addFamilies);
+const bench::Ratio bareFill("tree/fill, to a bare QTreeView", 2, timed(kMany, addFlat), fillBareView);
+const bench::Ratio scroll("tree/scroll in virtual mode, 1,000,000 nodes to 1,000", 1.5, scrollNodes(1'000'000),
+                          scrollNodes(1'000));
+
+} // namespace

@@ -1,0 +1,109 @@
+/// \file
+/// Without a display Qt starts no drag, so these tests enter at the drop.
+
+#include "tests/toolkit/views/tree/tree_fixture.h"
+
+namespace VUVUre {
+namespace {
+
+constexpr auto kAbove = TreeViewQt::AboveItem;
+constexpr auto kOn = TreeViewQt::OnItem;
+constexpr auto kBelow = TreeViewQt::BelowItem;
+
+class TreeDrop : public test::TreeFixture
+{
+protected:
+    TreeDrop()
+    {
+        tree->SetMultiSelection(true);
+        tree->EnableRowsDragAndDrop(true);
+    }
+
+    /// Gives the signals of the move.
+    std::string drop(const QString& dragged, TreeViewQt::DropIndicatorPosition position, const QString& target)
+    {
+        view->clearSelection();
+        for (const QString& name : dragged.split(' '))
+            view->selectionModel()->select(index(name), QItemSelectionModel::Select);
+        const auto selectionSignals = tree->ItemSelectionChanged.blockScoped();
+        signalled();
+        view->dropSelection(label(target), position);
+        return signalled();
+    }
+};
+
+TEST_F(TreeDrop, ItemsLandWhereTheIndicatorShows)
+{
+    const struct {
+        const char* dragged;
+        TreeViewQt::DropIndicatorPosition position;
+        const char *target, *outline, *signalled;
+    } cases[] = {
+        {"C B", kOn, "A", "A(C B A1(x) A2)", "moving(A, C B, into) moved(A, C B, into)"},
+        {"A1", kOn, "B", "A(A2) B(A1(x)) C", "moving(B, A1, into) expanded(B) moved(B, A1, into)"},
+        {"B C", kBelow, "A1", "A(A1(x) B C A2)", "moving(A1, B C, after) moved(A1, B C, after)"},
+        {"C", kAbove, "A1", "A(C A1(x) A2) B", "moving(A, C, into) moved(A, C, into)"},
+        {"A2 C", kAbove, "A", "A2 C A(A1(x)) B", "moving(null, A2 C, after) moved(null, A2 C, after)"},
+        {"B", kAbove, "C", "A(A1(x) A2) B C", "moving(B, B, after) moved(B, B, after)"},
+        {"A x", kBelow, "C", "B C A(A1(x) A2)", "moving(C, A x, after) moved(C, A, after)"},
+        {"A", kOn, "A", "A(A1(x) A2) B C", ""},
+        {"A B", kBelow, "x", "A(A1(x) A2) B C", ""},
+    };
+    for (const auto& test : cases) {
+        fill("A(A1(x) A2) B C");
+        tree->SetExpanded(item("B"), false);
+        EXPECT_EQ(drop(test.dragged, test.position, test.target), test.signalled);
+        EXPECT_EQ(outline(), test.outline);
+    }
+}
+
+TEST_F(TreeDrop, CopiesAreSelectedAndKeepOnlyTheirData)
+{
+    fill("A(A1) B C");
+    const auto value = std::make_shared<int>();
+    tree->SetItemData(item("A1"), value);
+    tree->SetItemTooltip(item("A"), L"tip");
+    tree->SetCheck(item("A"), true);
+    click(label("A"));
+
+    drop("A B", kBelow, "C");
+    EXPECT_EQ(selected(), "A B");
+    EXPECT_EQ(tree->CurrentItem(), item("B"));
+    EXPECT_EQ(any_cast<std::shared_ptr<int>>(tree->GetItemData(item("A1"))), value);
+    EXPECT_EQ(value.use_count(), 2);
+    EXPECT_EQ(tree->GetItemToolTip(item("A")), L"");
+    EXPECT_EQ(checked(), "");
+
+    // The pressed and the last clicked item are gone.
+    release(label("C"));
+    tree->SetMultiSelection(false);
+    EXPECT_EQ(selected(), "");
+}
+
+TEST_F(TreeDrop, VetoAndSingleRootRefuseAtTheDrop)
+{
+    fill("A(A1 A2)");
+    tree->SetSingleRoot(true);
+    EXPECT_EQ(drop("A1", kAbove, "A"), "");
+    EXPECT_EQ(drop("A1", kBelow, "A"), "");
+
+    tree->SetDragAndDropCanMove([](QStandardItem*, std::vector<QStandardItem*>&, bool after) { return after; });
+    EXPECT_EQ(drop("A1", kOn, "A2"), "");
+    drop("A1", kBelow, "A2");
+    EXPECT_EQ(outline(), "A(A2 A1)");
+}
+
+TEST_F(TreeDrop, HandlerMayRemoveADraggedItemOrTheTarget)
+{
+    QString victim;
+    tree->ItemsAboutToMove.connect([&](auto&&...) { tree->RemoveItem(item(victim)); });
+    for (const auto& [removed, expected] : {std::pair("A", "C(B)"), std::pair("C", "A B")}) {
+        victim = removed;
+        fill("A B C");
+        drop("A B", kOn, "C");
+        EXPECT_EQ(outline(), expected);
+    }
+}
+
+} // namespace
+} // namespace VUVUre

@@ -1,0 +1,227 @@
+/// \file
+/// Moving items by dragging. Qt supplies the drag and its indicator; the tree moves the items itself.
+
+#include "toolkit/views/tree/item_walks.h"
+#include "toolkit/views/tree/tree_impl.h"
+
+#include <QDragMoveEvent>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace VUVUre {
+namespace {
+
+using Items = std::vector<QStandardItem*>;
+using ItemSet = std::unordered_set<QStandardItem*>;
+
+/// Behind the target (null: at the very top), or inside it as its first children.
+struct Destination {
+    QStandardItem* parent() const { return asChild || !target ? target : target->parent(); }
+
+    QStandardItem* target;
+    bool asChild;
+};
+
+Destination destinationAt(QStandardItem& item, TreeViewQt::DropIndicatorPosition position)
+{
+    if (position != TreeViewQt::AboveItem)
+        return {&item, position != TreeViewQt::BelowItem};
+    if (QStandardItem* previous = siblingOf(item, false))
+        return {previous, false};
+    return {item.parent(), item.parent() != nullptr};
+}
+
+Items draggedItems(const TreeView::impl& tree)
+{
+    const auto selected = tree.SelectedItems();
+    return {selected.begin(), selected.end()};
+}
+
+/// Whether the item, which may be null, is one of `roots` or lies below one.
+bool isWithin(QStandardItem* item, const ItemSet& roots)
+{
+    return anyUpwardsFrom(item, [&roots](QStandardItem* candidate) { return roots.count(candidate) != 0; });
+}
+
+/// The items without those that travel with an ancestor, and without those of `known` that are gone.
+std::vector<ItemRef> outermostOf(const Items& items, const std::unordered_map<QStandardItem*, ItemRef>& known)
+{
+    const ItemSet all(items.begin(), items.end());
+    std::vector<ItemRef> outermost;
+    for (QStandardItem* item : items) {
+        const auto found = known.find(item);
+        const bool exists = found == known.end() ? isRealItem(item) : found->second != nullptr;
+        if (exists && !isWithin(item->parent(), all))
+            outermost.emplace_back(item);
+    }
+    return outermost;
+}
+
+} // namespace
+
+void TreeViewQt::dragMoveEvent(QDragMoveEvent* event)
+{
+    const auto tree = ownerImpl();
+    if (!tree) {
+        QTreeView::dragMoveEvent(event);
+        return;
+    }
+    QStandardItem* item = tree->hitAt(event->pos()).item;
+    if (!item)
+        return;
+
+    m_dragOver = true;
+    // Qt tells a place between two items from one on an item only while it shows the indicator.
+    setDropIndicatorShown(true);
+    QTreeView::dragMoveEvent(event);
+
+    const Destination destination = destinationAt(*item, dropIndicatorPosition());
+    if (tree->singleRoot && !destination.parent()) {
+        event->setDropAction(Qt::IgnoreAction);
+        setDropIndicatorShown(false);
+    } else if (const TreeView::DropVeto canMove = m_canMove) {
+        Items items = draggedItems(*tree);
+        const bool after = !destination.asChild || dropIndicatorPosition() == OnViewport;
+        const bool allowed = canMove(destination.target, items, after);
+        tree->withWidget(&QTreeView::setDropIndicatorShown, allowed);
+    }
+}
+
+void TreeViewQt::dropEvent(QDropEvent* event)
+{
+    const bool isMove = event->dropAction() == Qt::MoveAction || dragDropMode() == InternalMove;
+    if (!owner() || event->source() != this || !isMove) {
+        m_dragOver = false;
+        QTreeView::dropEvent(event);
+        return;
+    }
+
+    // After a move, Qt would remove the selected items: the copies.
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
+    dropSelection(event->pos(), dropIndicatorPosition());
+}
+
+void TreeViewQt::dropSelection(const QPoint& point, DropIndicatorPosition position)
+{
+    m_dragOver = false;
+    const auto tree = ownerImpl();
+    QStandardItem* item = tree ? tree->hitAt(point).item : nullptr;
+    if (!item)
+        return;
+
+    const Destination destination = destinationAt(*item, position);
+    Items items = draggedItems(*tree);
+    if (!tree->singleRoot || destination.parent())
+        MoveTreeItems(items, destination.target, destination.asChild);
+    tree->rangeList.clear();
+}
+
+void TreeViewQt::MoveTreeItems(Items& items, QStandardItem* target, bool asChild)
+{
+    const auto tree = ownerImpl();
+    if (!tree || isWithin(Destination{target, asChild}.parent(), ItemSet(items.begin(), items.end())))
+        return;
+
+    // The veto and the handlers may change the list, and even remove items.
+    std::unordered_map<QStandardItem*, ItemRef> known;
+    for (QStandardItem* item : items)
+        known.emplace(item, item);
+    ItemRef reported = target;
+    const auto isCalledOff = [&] { return !tree->standardView() || reported != target; };
+
+    if (const TreeView::DropVeto canMove = m_canMove; (canMove && !canMove(target, items, !asChild)) || isCalledOff())
+        return;
+    fire(&TreeView::ItemsAboutToMove, target, items, !asChild);
+    if (isCalledOff())
+        return;
+
+    QStandardItem* const newParent = Destination{target, asChild}.parent();
+    const ItemRef parent = newParent;
+    std::vector<ItemRef> copies;
+    for (const ItemRef& source : outermostOf(items, known)) {
+        if (!source || parent != newParent || isWithin(newParent, {source}))
+            continue;
+
+        const ItemRef copy = MoveItem(*tree, *source, newParent, copies.empty() ? reported : copies.back());
+        copies.push_back(copy);
+        if (reported == source)
+            reported = copy;
+        if (copies.size() == 1 && parent)
+            expand(parent->index());
+        if (copy)
+            SelectItem(copy, true);
+        if (source)
+            holderOf(*source).removeRow(source->row());
+    }
+
+    Items moved;
+    std::copy_if(copies.begin(), copies.end(), std::back_inserter(moved), [](QStandardItem* copy) { return copy; });
+    tree->fire(&TreeView::ItemsMoved, reported.get(), moved, !asChild);
+}
+
+QStandardItem* TreeViewQt::MoveItem(TreeView::impl& tree, const QStandardItem& source, QStandardItem* newParent,
+                                    QStandardItem* after)
+{
+    QStandardItem* copy = tree.makeItem(source.text(), tree.context->dataOf(source)).release();
+    copy->setCheckable(source.isCheckable());
+    copy->setData(source.data(Qt::DecorationRole), Qt::DecorationRole);
+
+    QStandardItem& holder = newParent ? *newParent : *tree.model->invisibleRootItem();
+    holder.insertRow(after && after != newParent ? after->row() + 1 : 0, copy);
+    tree.SetWrappedTextSizeHint(copy, false);
+
+    QStandardItem* previous = nullptr;
+    for (int row = 0; row < source.rowCount(); ++row) {
+        if (const QStandardItem* child = source.child(row))
+            previous = MoveItem(tree, *child, copy, previous);
+    }
+    return copy;
+}
+
+void TreeView::impl::SetAcceptDrop(bool accept)
+{
+    if (TreeViewQt* view = standardView()) {
+        view->setAcceptDrops(rowsDragAndDrop || accept);
+        acceptDrop = accept;
+    }
+}
+
+bool TreeView::EnableRowsDragAndDrop(bool enable)
+{
+    TreeViewQt* view = d->standardView();
+    if (!view)
+        return false;
+    if (d->checkMode != CheckModeNone) {
+        d->rowsDragAndDrop = false;
+        return false;
+    }
+
+    if (enable) {
+        view->setDragDropMode(QAbstractItemView::InternalMove);
+        view->setDragDropOverwriteMode(false);
+        view->setDefaultDropAction(Qt::MoveAction);
+    }
+    view->setDragEnabled(enable);
+    view->setDropIndicatorShown(enable);
+    view->setAcceptDrops(enable || d->acceptDrop);
+    d->rowsDragAndDrop = enable;
+    return true;
+}
+
+bool TreeView::IsEnableRowsDragAndDrop() const
+{
+    return d->rowsDragAndDrop;
+}
+
+void TreeView::SetDragAndDropCanMove(const DropVeto& canMove)
+{
+    if (TreeViewQt* view = d->standardView())
+        view->SetDragAndDropCanMove(canMove);
+}
+
+} // namespace VUVUre

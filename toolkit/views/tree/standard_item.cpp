@@ -1,0 +1,32 @@
+#include "toolkit/views/tree/standard_item.h"
+
+#include "toolkit/core/strings.h"
+#include "toolkit/views/tree/item_walks.h"
+
+#include <utility>
+
+namespace VUVUre {
+
+CustStandardItem::CustStandardItem(const QString& text, std::shared_ptr<const ItemContext> context)
+    : QStandardItem(text)
+    , m_context(std::move(context))
+{}
+
+bool CustStandardItem::operator<(const QStandardItem& other) const
+{
+    return m_context->sortFunction && isInSortScope()
+           && m_context->sortFunction(toWString(text()), m_context->dataOf(*this), toWString(other.text()),
+                                      m_context->dataOf(other));
+}
+
+bool CustStandardItem::isInSortScope() const
+{
+    const QStandardItem* scope = m_context->sortScope;
+    if (isTopLevelParent(scope))
+        return m_context->sortRecursive || !parent();
+    if (!m_context->sortRecursive)
+        return parent() == scope;
+    return anyUpwardsFrom(parent(), [scope](const QStandardItem* ancestor) { return ancestor == scope; });
+}
+
+} // namespace VUVUre

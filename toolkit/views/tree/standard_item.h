@@ -1,0 +1,58 @@
+#pragma once
+
+#include "toolkit/views/data_holder.h"
+#include "toolkit/views/tree/tree_view.h"
+
+#include <QStandardItem>
+
+#include <memory>
+
+namespace VUVUre {
+
+/// Where an item keeps the text that it had before its latest change.
+inline constexpr int PreviousTextRole = Qt::UserRole + 1;
+
+/// What a tree shares with its items, which live as long as the widget and so may outlive the control.
+struct ItemContext {
+    static constexpr int kDataColumn = 0;
+
+    static int keyOf(const QStandardItem& item) { return item.data(DataHolder::kKeyRole).toInt(); }
+    any dataOf(const QStandardItem& item) const { return store.GetData(keyOf(item), kDataColumn); }
+
+    DataHolder store;
+    TreeView::SortFunction sortFunction;
+    /// Whose children are sorted; null or TreeItemRoot for the top level. It is only ever compared.
+    QStandardItem* sortScope = nullptr;
+    bool sortRecursive = false;
+};
+
+/// An item of a TreeView: it compares by the tree's sort function, and as equal to all others outside the sort scope.
+class CustStandardItem : public QStandardItem
+{
+public:
+    CustStandardItem(const QString& text, std::shared_ptr<const ItemContext> context);
+
+    bool operator<(const QStandardItem& other) const override;
+
+private:
+    bool isInSortScope() const;
+
+    std::shared_ptr<const ItemContext> m_context;
+};
+
+inline bool isChecked(const QStandardItem& item)
+{
+    return item.checkState() != Qt::Unchecked;
+}
+
+inline void setChecked(QStandardItem& item, bool checked)
+{
+    item.setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+inline bool hasOwnFont(const QStandardItem& item)
+{
+    return item.data(Qt::FontRole).isValid();
+}
+
+} // namespace VUVUre

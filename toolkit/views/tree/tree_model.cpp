@@ -1,0 +1,187 @@
+#include "toolkit/views/tree/tree_model.h"
+
+#include "toolkit/views/tree/image_hash_list.h"
+
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace VUVUre {
+
+TreeModel::TreeModel(QTreeView* view)
+    : QAbstractItemModel(view)
+    , m_view(view)
+{}
+
+VirtTreeItem* TreeModel::ItemFromIndex(const QModelIndex& index)
+{
+    return index.isValid() ? static_cast<VirtTreeItem*>(index.internalPointer()) : nullptr;
+}
+
+VirtTreeItem* TreeModel::nodeOrRoot(const QModelIndex& index) const
+{
+    return index.isValid() ? ItemFromIndex(index) : Root();
+}
+
+QModelIndex TreeModel::indexOf(VirtTreeItem* node) const
+{
+    return node && node != Root() ? createIndex(node->Row(), 0, node) : QModelIndex();
+}
+
+QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    return hasIndex(row, column, parent) ? indexOf(nodeOrRoot(parent)->Child(row)) : QModelIndex();
+}
+
+QModelIndex TreeModel::parent(const QModelIndex& index) const
+{
+    return indexOf(nodeOrRoot(index)->ParentItem());
+}
+
+int TreeModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.column() > 0 ? 0 : nodeOrRoot(parent)->ChildCount();
+}
+
+int TreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return (Qt::ItemIsSelectable | Qt::ItemIsEnabled).setFlag(Qt::ItemIsUserCheckable, index.column() == 0);
+}
+
+QVariant TreeModel::data(const QModelIndex& index, int role) const
+{
+    const VirtTreeItem* node = ItemFromIndex(index);
+    if (!node || (role == Qt::CheckStateRole && !m_checkBoxes))
+        return {};
+    if (role != Qt::DecorationRole)
+        return node->Data(role, index.column());
+
+    const QIcon icon = m_imageCache ? m_imageCache->icon(node->GetIcon()) : QIcon();
+    return icon.isNull() ? QVariant() : QVariant(icon);
+}
+
+bool TreeModel::setData(const QModelIndex& index, const QVariant&, int role)
+{
+    VirtTreeItem* node = ItemFromIndex(index);
+    if (!node || role != Qt::CheckStateRole)
+        return false;
+
+    if (CheckSubItems(node, node->GetChecked() ? Qt::Unchecked : Qt::Checked)) {
+        node->SetCheckAll(node->GetChecked());
+        UpdateParentCheckbox(node->ParentItem());
+    }
+    Update();
+    return true;
+}
+
+void TreeModel::Update()
+{
+    Q_EMIT layoutAboutToBeChanged();
+    Q_EMIT layoutChanged();
+}
+
+void TreeModel::clear()
+{
+    beginResetModel();
+    m_sortItem = nullptr;
+    RemoveAllItem();
+    endResetModel();
+}
+
+void TreeModel::SelectFirstItem()
+{
+    const QPersistentModelIndex first = index(0, 0);
+    if (!m_view || !first.isValid() || m_view->isExpanded(first))
+        return;
+
+    m_view->expand(first);
+    if (first.isValid() && hasChildren(first))
+        m_view->setCurrentIndex(index(0, 0, first));
+}
+
+bool TreeModel::CheckSubItems(VirtTreeItem* node, Qt::CheckState state)
+{
+    if (!m_checkBoxes)
+        return false;
+
+    const bool checked = state == Qt::Checked;
+    // Checking a parent, and any state but the two, always count as a change.
+    bool changed = node->GetChecked() != checked || (checked ? node->ChildCount() > 0 : state != Qt::Unchecked);
+    for (const auto& child : node->GetChildItems())
+        changed |= CheckSubItems(child.get(), state);
+    node->SetChecked(checked);
+    return changed;
+}
+
+void TreeModel::UpdateParentCheckbox(VirtTreeItem* node)
+{
+    const auto isChecked = [](const auto& child) { return child->GetChecked(); };
+    for (; node; node = node->ParentItem()) {
+        const VirtTreeItem::Children& children = node->GetChildItems();
+        node->SetChecked(std::any_of(children.begin(), children.end(), isChecked));
+        node->SetCheckAll(std::all_of(children.begin(), children.end(), isChecked));
+    }
+}
+
+void TreeModel::checkTopLevel(Qt::CheckState state)
+{
+    for (const auto& node : m_root->GetChildItems()) {
+        CheckSubItems(node.get(), state);
+        node->SetCheckAll(state == Qt::Checked);
+    }
+    Update();
+}
+
+void TreeModel::setSortScope(VirtTreeItem* parent, bool recursive)
+{
+    m_sortItem = parent;
+    m_sortRecursive = recursive;
+}
+
+void TreeModel::sort(int, Qt::SortOrder)
+{
+    if (!m_sortFunction)
+        return;
+
+    Q_EMIT layoutAboutToBeChanged();
+    SortChildren(m_sortItem ? m_sortItem : Root(), m_sortRecursive);
+
+    // The selection, the current node and the expanded ones follow their nodes to the new rows.
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    for (const QModelIndex& index : before)
+        after << indexOf(ItemFromIndex(index));
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged();
+}
+
+void TreeModel::SortChildren(VirtTreeItem* node, bool recursive)
+{
+    // The children stay where they are meanwhile, so that the function may look around the tree.
+    VirtTreeItem::Children& children = node->GetChildItems();
+    std::vector<VirtTreeItem*> order;
+    for (const auto& child : children)
+        order.push_back(child.get());
+    std::stable_sort(order.begin(), order.end(), m_sortFunction);
+
+    VirtTreeItem::Children sorted;
+    for (VirtTreeItem* child : order) {
+        sorted.push_back(std::move(children[static_cast<std::size_t>(child->Row())]));
+        child->SetRow(static_cast<int>(sorted.size()) - 1);
+    }
+    children = std::move(sorted);
+
+    if (recursive) {
+        for (VirtTreeItem* child : order)
+            SortChildren(child, true);
+    }
+}
+
+} // namespace VUVUre
