@@ -6,6 +6,7 @@
 #include "devhost/core/geometry.h"
 #include "devhost/core/strings.h"
 #include "devhost/pdf/entries.h"
+#include "devhost/ui/account_button.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +33,10 @@ Host::Host(const Options& options)
     bindSettings(m_entries, m_facts);
     bindStrings(m_entries);
 
-    QObject::connect(&m_desktop, &Desktop::windowOpened, [this](MainWindow* window) { handOver(window); });
+    QObject::connect(&m_desktop, &Desktop::windowOpened, [this](MainWindow* window) {
+        addAccountButton(window->ribbon(), m_login);
+        handOver(window);
+    });
 }
 
 Host::~Host()

@@ -27,7 +27,7 @@ p, li { color: #252833; line-height: 135%; margin-top: 0; margin-bottom: 10px; }
 constexpr const char* kPages[] = {
     R"(<h1>A Short Guide to the Tides</h1>
 <p class="note">Select any passage to try the assistant on it.</p>
-<div><img src="coast" width="640" height="210"></div>
+<div><img src="coast" width="668" height="219"></div>
 <h2>Why the sea rises and falls</h2>
 <p>Twice a day the sea climbs up the shore and draws back again. The cause is the Moon, which pulls a little harder on
 the side of the Earth that faces it than on the side that faces away. That small difference stretches the oceans, and

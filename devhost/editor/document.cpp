@@ -1,5 +1,8 @@
 #include "devhost/editor/document.h"
 
+#include "devhost/pdf/file.h"
+#include "devhost/pdf/page_layout.h"
+
 #include <QFileInfo>
 
 #include <utility>
@@ -12,6 +15,8 @@ _t_ZK_Document::_t_ZK_Document(std::unique_ptr<pdf::Document> pdf)
     , m_title(QFileInfo(m_path).fileName())
 {
     reloadPages();
+    if (pdf::wantsTwoColumns(*m_pdf))
+        m_view.setLayout(DocView::Layout::TwoColumns);
 }
 
 void _t_ZK_Document::setTitle(const QString& title)
@@ -33,6 +38,8 @@ bool _t_ZK_Document::saveAs(const QString& path)
     if (path != m_path)
         m_title = QFileInfo(path).fileName();
     m_path = path;
+    if (_t_ZT_FileRead* file = m_pdf->file()) // The plug-in reads the file that the document goes by.
+        file->open(path);
     m_modified = false;
     Q_EMIT changed();
     return true;

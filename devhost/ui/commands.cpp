@@ -98,6 +98,17 @@ void save(Target target)
     target.window.save(target.document());
 }
 
+void fitWidth(Target target)
+{
+    DocumentWindow::of(&target.document())->canvas().fitWidth();
+}
+
+void showTwoColumns(Target target)
+{
+    target.view().setLayout(Layout::TwoColumns);
+    fitWidth(target);
+}
+
 void toggleOrganizer(Target target)
 {
     if (isReading(target))
@@ -158,8 +169,7 @@ const Command kCommands[] = {
         [](Target t) { t.view().setZoom(t.view().zoom() / kZoomStep); }, isReading},
     {kZoom, "ZoomIn", "In", "zoom in", "Ctrl++",
         [](Target t) { t.view().setZoom(t.view().zoom() * kZoomStep); }, isReading},
-    {kZoom, "FitWidth", "Fit width", "fit width", "",
-        [](Target t) { DocumentWindow::of(&t.document())->canvas().fitWidth(); }, isReading},
+    {kZoom, "FitWidth", "Fit width", "fit width", "", fitWidth, isReading},
 
     {kPages, "PPOAction", "Page organizer", "organize", "", toggleOrganizer, anyDocument, hasLayout<Layout::Organizer>},
     {kPages, "DeletePage", "Delete page", "delete page", "", deletePage, canDeletePage},
@@ -167,7 +177,7 @@ const Command kCommands[] = {
     {kDisplay, "OneColumn", "One column", "one column", "",
         [](Target t) { t.view().setLayout(Layout::OneColumn); }, anyDocument, hasLayout<Layout::OneColumn>},
     {kDisplay, "TwoColumns", "Two columns", "two columns", "",
-        [](Target t) { t.view().setLayout(Layout::TwoColumns); }, anyDocument, hasLayout<Layout::TwoColumns>},
+        showTwoColumns, anyDocument, hasLayout<Layout::TwoColumns>},
     {kWindow, "FullScreen", "Full screen", "full screen", "F11", [](Target t) { t.window.toggleFullScreen(); }},
     {kWindow, "DarkSkin", "Dark skin", "dark skin", "",
         toggleSkin, nullptr, [](Target t) { return t.window.desktop().facts().darkSkin; }},

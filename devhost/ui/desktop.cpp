@@ -123,9 +123,11 @@ void Desktop::forgetPlugin()
 void Desktop::addTab(Document* document)
 {
     currentWindow().tabs().add(*document);
-    const PageCanvas* canvas = &DocumentWindow::of(document)->canvas();
+    PageCanvas* canvas = &DocumentWindow::of(document)->canvas();
+    canvas->setFocus();
     connect(canvas, &PageCanvas::selectionMade, this, &Desktop::showFloatToolbar);
     connect(canvas, &PageCanvas::selectionMoved, this, &Desktop::hideFloatToolbar);
+    currentWindow().ribbon().setFilePageShown(false);
 }
 
 void Desktop::bringToFront(Document* document)

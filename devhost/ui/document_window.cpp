@@ -16,6 +16,8 @@ DocumentWindow::DocumentWindow(Document& document)
     layout->addWidget(m_canvas, 1);
     setFocusProxy(m_canvas);
     document.setWindow(this);
+    if (document.view()->layout() == DocView::Layout::TwoColumns) // Once the canvas has its size.
+        QMetaObject::invokeMethod(m_canvas, &PageCanvas::fitWidth, Qt::QueuedConnection);
 }
 
 DocumentWindow* DocumentWindow::of(const Document* document)

@@ -15,8 +15,8 @@ struct NamedColor {
 };
 
 constexpr NamedColor kColors[] = {
-    {"Accent", 0x4f5bd5, 0x8f9bff},   {"Accent_BG", 0xe6e8fb, 0x363b5e}, {"Background", 0xffffff, 0x282a31},
-    {"Border", 0xdcdfe6, 0x3c3f49},   {"Chrome", 0xf3f4f8, 0x1f2126},    {"Desk", 0xe4e6ec, 0x16171b},
+    {"Accent", 0x4f5bd5, 0x8f9bff},   {"Accent_BG", 0xe6e8fb, 0x363b5e}, {"Background", 0xffffff, 0x24262b},
+    {"Border", 0xdcdfe6, 0x3c3f49},   {"Chrome", 0xf3f4f8, 0x1d1e23},    {"Desk", 0xe4e6ec, 0x16171b},
     {"Disabled", 0xb3b7c2, 0x626673}, {"Hover_BG", 0xeaecf2, 0x383b45},  {"Muted", 0x6b7180, 0x9da2b0},
     {"OnAccent", 0xffffff, 0x14162b}, {"Text", 0x252833, 0xe6e8ee},
 };
@@ -42,7 +42,7 @@ constexpr char kStyleSheet[] = R"(
 #ribbon QToolButton:checked, #ribbon QToolButton:pressed, #navRail QToolButton:checked { background: @Accent_BG; }
 #ribbon QToolButton:disabled, #fileCommands QToolButton:disabled { color: @Disabled; }
 #ribbon QToolButton#Ribbon_Action_AI { background: @Accent_BG; color: @Accent; font-weight: bold; padding: 4px 8px; }
-#ribbonGroup { border-right: 1px solid @Border; }
+#ribbonGroup { border: 0; border-right: 1px solid @Border; }
 #caption { color: @Muted; font-size: 11px; }
 #heading { color: @Text; font-weight: bold; }
 #largeHeading { color: @Text; font-size: 22px; }
@@ -52,10 +52,10 @@ constexpr char kStyleSheet[] = R"(
 #ribbonTabs::tab:hover { color: @Text; }
 #ribbonTabs::tab:selected { color: @Accent; border-bottom-color: @Accent; }
 #documentTabs::tab { color: @Muted; border: 0; border-top-left-radius: 7px; border-top-right-radius: 7px;
-    padding: 7px 6px 7px 12px; margin: 4px 2px 0 0; max-width: 240px; }
+    padding: 7px 6px 7px 12px; margin: 4px 2px 0 0; max-width: 280px; }
 #documentTabs::tab:hover { background: @Hover_BG; }
 #documentTabs::tab:selected { color: @Text; background: @Desk; }
-#documentTabs #closeButton { padding: 1px; border-radius: 4px; }
+#documentTabs #closeButton { padding: 1px; margin-top: 4px; border-radius: 4px; }
 
 #documentArea { background: @Desk; }
 #pageCanvas QScrollBar { background: @Desk; border: 0; }
@@ -68,12 +68,12 @@ constexpr char kStyleSheet[] = R"(
 #paneSplitter::handle { background: @Border; }
 #taskPanes, #navPanel, #filePage { background: @Background; }
 #navRail { padding: 6px 4px; }
-#navPanel { border-right: 1px solid @Border; }
+#navPanel { border: 0; border-right: 1px solid @Border; }
 #fileCommands { padding: 16px 12px; border-right: 1px solid @Border; }
 #fileCommands QToolButton { min-width: 170px; padding: 8px; }
 #statusBar { border-top: 1px solid @Border; }
 #statusBar::item { border: 0; }
-#floatToolbar { background: @Background; border: 1px solid @Border; border-radius: 9px; }
+#floatToolbar { background: @Chrome; border: 1px solid @Disabled; border-radius: 9px; }
 #assistantBall { background: @Background; border: 1px solid @Border; border-radius: 22px; }
 #assistantBall:hover { background: @Accent_BG; border-color: @Accent; }
 #assistantBall::menu-indicator { image: none; }

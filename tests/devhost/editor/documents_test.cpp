@@ -189,10 +189,15 @@ TEST_F(Documents, PermissionsComeFromTheFile)
 
 TEST_F(Documents, APdfOfThePluginBecomesTheHosts)
 {
-    const std::wstring path = PdfBuilder().pages(2).write(scratchPath("work.pdf")).toStdWString();
+    const std::wstring path = PdfBuilder()
+                                  .pages(2)
+                                  .catalogEntries("/PageLayout /TwoColumnLeft")
+                                  .write(scratchPath("work.pdf"))
+                                  .toStdWString();
     Document* document = HostDocumentOpenPdfDoc(HostPdfDocumentOpen(path.c_str(), ""), L"Translation.pdf");
     EXPECT_EQ(document, HostAppGetActiveDocument());
     EXPECT_THAT(heard(), ElementsAre("activate Translation.pdf", "open Translation.pdf"));
+    EXPECT_EQ(document->view()->layout(), devhost::DocView::Layout::TwoColumns);
 }
 
 } // namespace

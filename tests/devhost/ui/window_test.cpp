@@ -107,6 +107,18 @@ TEST_F(Window, MessageBoxesGiveTheAnswerAndTheCheckBox)
     EXPECT_THAT(user.texts(), ElementsAre("Go on?"));
 }
 
+TEST_F(Window, TheAccountButtonOfEveryWindowFollowsTheLogin)
+{
+    const QAction* first = test::openWindow(desktop()).ribbon().findAction("Ribbon_Action_Account");
+    host().login().signIn();
+    EXPECT_EQ(first->text(), "Sign out");
+
+    test::openWindow(desktop());
+    EXPECT_TRUE(test::press(desktop(), "Ribbon_Action_Account"));
+    EXPECT_FALSE(host().login().isSignedIn());
+    EXPECT_EQ(first->text(), "Sign in");
+}
+
 TEST_F(Window, ColoursAndIconsFollowTheSkin)
 {
     test::openWindow(desktop());
