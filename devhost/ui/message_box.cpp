@@ -1,5 +1,8 @@
 #include "devhost/ui/message_box.h"
 
+#include "devhost/core/facts.h"
+#include "devhost/ui/icons.h"
+
 #include <QCheckBox>
 #include <QPointer>
 
@@ -7,7 +10,10 @@ namespace devhost {
 
 QMessageBox::StandardButton Message::show(QWidget* parent)
 {
-    const QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, parent);
+    const QPointer<QMessageBox> box =
+        new QMessageBox(icon, title.isEmpty() ? Facts().title : title, text, buttons, parent);
+    if (icon != QMessageBox::NoIcon)
+        box->setIconPixmap(devhost::icon(icon == QMessageBox::Question ? "question" : "warning").pixmap(36));
     box->setTextFormat(Qt::PlainText);
     if (!checkBoxLabel.isEmpty()) {
         box->setCheckBox(new QCheckBox(checkBoxLabel));

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyle>
-#include <QToolTip>
 
 namespace devhost {
 namespace {
@@ -29,8 +27,21 @@ constexpr std::pair<QPalette::ColorRole, const char*> kRoles[] = {
     {QPalette::ToolTipText, "Text"},         {QPalette::Window, "Background"}, {QPalette::WindowText, "Text"},
 };
 
-// "@Name;" stands for a colour of the table above.
-constexpr char kStyleSheet[] = R"(
+// In these sheets, "@Name;" stands for a colour of the table above.
+
+/// Menus, tool tips and dialogs, the plug-in's included: it leaves their look to the host.
+constexpr char kApplicationSheet[] = R"(
+QMenu { background: @Background; border: 1px solid @Disabled; padding: 4px; }
+QMenu::item { color: @Text; padding: 6px 18px 6px 8px; }
+QMenu::item:selected { background: @Hover_BG; }
+QMenu::item:disabled { color: @Disabled; }
+QMenu::icon { padding-left: 8px; }
+QMenu QToolButton { color: @Text; background: transparent; border: 0; padding: 5px; }
+QToolTip { color: @Text; background: @Background; border: 1px solid @Disabled; }
+QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
+)";
+
+constexpr char kWindowSheet[] = R"(
 #ribbon, #tabStrip, #statusBar, #navRail, #fileCommands { background: @Chrome; }
 #ribbon QToolBar, #navRail, #fileCommands { border: 0; spacing: 2px; padding: 0; }
 #ribbonPages { background: @Background; border-top: 1px solid @Border; border-bottom: 1px solid @Border; }
@@ -41,7 +52,7 @@ constexpr char kStyleSheet[] = R"(
 #fileCommands QToolButton:hover, #closeButton:hover { background: @Hover_BG; }
 #ribbon QToolButton:checked, #ribbon QToolButton:pressed, #navRail QToolButton:checked { background: @Accent_BG; }
 #ribbon QToolButton:disabled, #fileCommands QToolButton:disabled { color: @Disabled; }
-#ribbon QToolButton#Ribbon_Action_AI { background: @Accent_BG; color: @Accent; font-weight: bold; padding: 4px 8px; }
+#ribbon QToolButton#Ribbon_Action_AI { background: @Accent_BG; color: @Accent; font-weight: bold; padding: 4px 0 4px 8px; }
 #ribbonGroup { border: 0; border-right: 1px solid @Border; }
 #caption { color: @Muted; font-size: 11px; }
 #heading { color: @Text; font-weight: bold; }
@@ -79,6 +90,13 @@ constexpr char kStyleSheet[] = R"(
 #assistantBall::menu-indicator { image: none; }
 )";
 
+QString inColors(QString sheet, bool dark)
+{
+    for (const NamedColor& color : kColors)
+        sheet.replace(QStringLiteral("@%1;").arg(color.name), skinColor(color.name, dark).name() + ';');
+    return sheet;
+}
+
 } // namespace
 
 QColor skinColor(std::string_view name, bool dark)
@@ -92,7 +110,7 @@ QColor skinColor(std::string_view name, bool dark)
 
 void applySkin(bool dark)
 {
-    if (QApplication::style()->objectName() != QLatin1String("fusion"))
+    if (qApp->styleSheet().isEmpty())
         QApplication::setStyle(QStringLiteral("fusion"));
 
     QPalette palette(skinColor("Background", dark));
@@ -101,15 +119,12 @@ void applySkin(bool dark)
     for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
         palette.setColor(QPalette::Disabled, role, skinColor("Disabled", dark));
     QApplication::setPalette(palette);
-    QToolTip::setPalette(palette);
+    qApp->setStyleSheet(inColors(kApplicationSheet, dark));
 }
 
 QString skinStyleSheet(bool dark)
 {
-    QString sheet = QLatin1String(kStyleSheet);
-    for (const NamedColor& color : kColors)
-        sheet.replace(QStringLiteral("@%1;").arg(color.name), skinColor(color.name, dark).name() + ';');
-    return sheet;
+    return inColors(kWindowSheet, dark);
 }
 
 } // namespace devhost
