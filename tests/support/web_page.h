@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QWebEnginePage>
 
-class QWebEnginePage;
 class QWidget;
 
 namespace test {
