@@ -2,12 +2,15 @@
 
 #include "assistant/web/handler.h"
 #include "document/services.h"
+#include "features/translation/handler.h"
 #include "sdk/handles.h"
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 
+class CAsstTranslate;
 class LoadingView;
 class QVBoxLayout;
 class WebViewInQt;
@@ -17,7 +20,7 @@ class WebViewInQt;
 /// It either floats over the corner of the main window or fills a task pane. Nothing is built or loaded until it is
 /// first shown. Hold it in a DialogOwner: a call from the page may run an event loop, in which anything can happen.
 /// Each group below is implemented in the file under dialog/ that it names. Narrow texts are UTF-8.
-class CAiAsstDlg : public QDialog, public IAiAsstWebView
+class CAiAsstDlg : public QDialog, public IAiAsstWebView, public IAsstTranslateHandler
 {
     Q_OBJECT
 
@@ -101,6 +104,9 @@ public:
     void OnAsyncDispatchFun(const wchar_t* module, const wchar_t* name, const wchar_t* params,
                             const wchar_t* callback) override;
 
+    /// Made on first use, and kept for as long as the dialog exists.
+    CAsstTranslate* GetAsstTranslate();
+
     /// @}
     /// \name The functions of that table that act on the window or ask the user (handlers.cpp)
     /// @{
@@ -136,6 +142,7 @@ public:
     void RunWebScript(const std::string& script);
     /// Hands a message to the page's window.__dispatchFun.
     void RunJavascript(const std::string& message);
+    void OnInvokeWeb(const std::string& message) override { RunJavascript(message); }
     /// Calls a function of the page with the reply. Runs nothing unless \p callback is a name, such as a.b["c"][0].
     void RunAsyncReturnJS(const std::wstring& callback, const std::wstring& reply);
 
@@ -184,6 +191,8 @@ private:
     bool m_closed = false;
     int m_paneWidth = kDefaultPaneWidth;
     int m_paneHeight = 0;
+
+    std::unique_ptr<CAsstTranslate> m_translation;
 
     int m_callsInProgress = 0;
     bool m_disposed = false;

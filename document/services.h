@@ -152,6 +152,52 @@ public:
     static std::string ai_improveWritingJson(const std::string& contents);
 
     /// @}
+    /// \name The messages of a translation (translation_messages.cpp)
+    /// @{
+
+    struct TranslateInfo {
+        std::string translate_id;
+        std::string lang;
+        std::vector<int> pages; ///< Indexes, as the request names them: in any order, and not checked.
+        bool viewTranslationOnly = false;
+    };
+
+    /// Reads a "translateDoc" request.
+    static TranslateInfo ai_translateDoc(const std::string& params);
+    /// The reply to it, {"data":{"code":…}}, which has no "ret".
+    static std::string ai_translateBatchReturnJson(int code);
+    /// The page gives \p extra back with its answer.
+    static std::string ai_translateBatch(const std::string& id, int pageUsage, const std::vector<std::string>& texts,
+                                         const std::string& lang, unsigned long extra, const std::string& translateId);
+    /// Reads that answer. True, with the texts appended, when the batch was translated. \p extra is filled in either
+    /// way, and so is \p translateId when the answer has one.
+    static bool ai_TranslateBatchCallback(const std::string& params, std::string& translateId, unsigned long& extra,
+                                          std::vector<std::wstring>& texts);
+    static std::string ai_translateProgress(const std::string& id, const std::string& translateId, int doneCount,
+                                            int errorCount);
+    static std::string ai_updateTranslateInfo(const std::string& lang, int state, bool viewTranslationOnly);
+    /// The "id" of a request.
+    static std::string ai_docIdTranslate(const std::string& params);
+
+    /// @}
+    /// \name Stripping a working copy (cleaning.cpp)
+    /// None of these does anything for null.
+    /// @{
+
+    /// What RemoveWaterMark() answers. The last is the one failure of the page-format plug-in that is told apart.
+    static constexpr int kWatermarksKept = 0;
+    static constexpr int kWatermarksRemoved = 1;
+    static constexpr int kWatermarkStatusPassedOn = 3;
+
+    /// Takes the host's editing edition and its page-format plug-in.
+    static int RemoveWaterMark(_t_ZPD_Document* pdf);
+    /// Always true.
+    static bool RemoveAnnots(_t_ZPD_Document* pdf);
+    /// These two answer whether there is a catalog.
+    static bool RemoveBookmarks(_t_ZPD_Document* pdf);
+    static bool RemoveStructTree(_t_ZPD_Document* pdf);
+
+    /// @}
     /// \name The user and the window (user_requests.cpp)
     /// @{
 

@@ -1,6 +1,7 @@
 #include "assistant/dialog.h"
 #include "assistant/dialog/call_scope.h"
 #include "common/host_strings.h"
+#include "features/translation/engine.h"
 #include "sdk/callbacks.h"
 #include "sdk/strings.h"
 
@@ -28,6 +29,12 @@ std::string withoutReply(const Call& call)
     return {};
 }
 
+template<std::string (CAsstTranslate::*handler)(const std::string&)>
+std::string translation(const Call& call)
+{
+    return (call.dialog.GetAsstTranslate()->*handler)(call.params);
+}
+
 /// The functions that the page may call. A handler may ask the user, close the document or close the dialog.
 // clang-format off
 constexpr BridgeFunction kBridgeFunctions[] = {
@@ -47,6 +54,13 @@ constexpr BridgeFunction kBridgeFunctions[] = {
     {L"getDocumentChunkBase64", [](const Call& call) { return Utils::GetDocumentChunkBase64(call.params); }},
     {L"getDocumentBufferBase64", [](const Call& call) { return Utils::GetDocumentBufferBase64(call.params); }},
     {L"openDocFromChatWithDoc", [](const Call& call) { return call.dialog.openDocFromChatWithDoc(); }},
+
+    // Translation
+    {L"translateDoc", translation<&CAsstTranslate::translateDoc>},
+    {L"translateBatchCallback", translation<&CAsstTranslate::translateBatchCallback>},
+    {L"cancelTranslate", translation<&CAsstTranslate::cancelTranslate>},
+    {L"continueTranslate", translation<&CAsstTranslate::continueTranslate>},
+    {L"viewTranslation", translation<&CAsstTranslate::viewTranslation>},
 
     // Text recognition
     {L"isDocNeedOcr", [](const Call&) { return Utils::ai_isDocNeedOcr(); }},
@@ -86,4 +100,11 @@ void CAiAsstDlg::OnAsyncDispatchFun(const wchar_t* module, const wchar_t* name, 
     OnDispatchFun(module, name, params, reply.out());
     if (scope.dialogExists())
         RunAsyncReturnJS(callback, reply.text());
+}
+
+CAsstTranslate* CAiAsstDlg::GetAsstTranslate()
+{
+    if (!m_translation)
+        m_translation = std::make_unique<CAsstTranslate>(this);
+    return m_translation.get();
 }

@@ -3,6 +3,7 @@
 #include "assistant/login.h"
 #include "assistant/web/web_view.h"
 #include "common/host_strings.h"
+#include "features/translation/engine.h"
 #include "sdk/callbacks.h"
 
 #include <QRegularExpression>
@@ -80,6 +81,7 @@ void CAiAsstDlg::OnChangeDoc(_t_ZK_Document* document)
 
 void CAiAsstDlg::OnCloseDoc(_t_ZK_Document* document)
 {
+    GetAsstTranslate()->OnDocClose(document);
     RunJavascript(CAiAsstUtils::ai_closeDocJson(document));
 }
 

@@ -4,6 +4,7 @@
 #include "assistant/web/web_view.h"
 #include "common/localised_texts.h"
 #include "common/settings.h"
+#include "features/translation/engine.h"
 #include "plugin/application.h"
 #include "sdk/callbacks.h"
 #include "sdk/entries/app.h"

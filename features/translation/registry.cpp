@@ -1,0 +1,91 @@
+#include "features/translation/job.h"
+#include "sdk/entries/app.h"
+
+#include <algorithm>
+
+namespace {
+
+template<typename Jobs>
+auto findJob(Jobs& jobs, const std::string& translateId)
+{
+    return std::find_if(jobs.begin(), jobs.end(), [&](const auto& entry) { return entry.first == translateId; });
+}
+
+} // namespace
+
+void CAsstTranslate::SetTransData(_t_ZK_Document* document, const std::string& translateId,
+                                  std::unique_ptr<TransDocData> job)
+{
+    Jobs& jobs = transData[document];
+    if (const auto same = findJob(jobs, translateId); same != jobs.end())
+        same->second = std::move(job);
+    else
+        jobs.emplace_back(translateId, std::move(job));
+}
+
+CAsstTranslate::TransDocData* CAsstTranslate::GetTransData(_t_ZK_Document* document, std::string& translateId) const
+{
+    const auto found = transData.find(document);
+    if (found == transData.end() || found->second.empty())
+        return nullptr;
+
+    const Jobs& jobs = found->second;
+    if (const auto named = findJob(jobs, translateId); !translateId.empty() && named != jobs.end())
+        return named->second.get();
+    translateId = jobs.back().first;
+    return jobs.back().second.get();
+}
+
+CAsstTranslate::TransDocData* CAsstTranslate::GetTransData(const std::string& translateId,
+                                                           _t_ZK_Document*& document) const
+{
+    document = nullptr;
+    if (translateId.empty())
+        return nullptr;
+
+    for (auto entry = transData.rbegin(); entry != transData.rend(); ++entry) {
+        if (const auto named = findJob(entry->second, translateId); named != entry->second.end()) {
+            document = entry->first;
+            return named->second.get();
+        }
+    }
+    return nullptr;
+}
+
+_t_ZK_Document* CAsstTranslate::GetOriDocFromTrDoc(_t_ZPD_Document* working) const
+{
+    const _t_ZPD_Parser* parser = HostPdfDocumentGetParser(working);
+    for (const auto& [document, jobs] : transData) {
+        for (const auto& [id, job] : jobs) {
+            if (job->parser && job->parser->parser() == parser)
+                return document;
+        }
+    }
+    return nullptr;
+}
+
+CAsstTranslate::TransPageData* CAsstTranslate::findPendingPage(unsigned long batch) const
+{
+    for (const auto& [document, jobs] : transData) {
+        for (const auto& [id, job] : jobs) {
+            if (const auto pending = job->pendingPages.find(batch); pending != job->pendingPages.end())
+                return &pending->second;
+        }
+    }
+    return nullptr;
+}
+
+bool CAsstTranslate::isOpen(_t_ZK_Document* document)
+{
+    for (int index = HostAppCountDocuments() - 1; index >= 0; --index) {
+        if (HostAppGetDocument(index) == document)
+            return true;
+    }
+    return false;
+}
+
+void CAsstTranslate::forgetClosedDocuments()
+{
+    for (auto entry = transData.begin(); entry != transData.end();)
+        entry = isOpen(entry->first) ? std::next(entry) : transData.erase(entry);
+}

@@ -1,0 +1,111 @@
+#include "common/files.h"
+#include "common/json_param.h"
+#include "features/translation/job.h"
+#include "sdk/entries/app.h"
+#include "sdk/entries/document.h"
+#include "sdk/strings.h"
+
+#include <QPointer>
+
+namespace {
+
+std::wstring fileNameOf(_t_ZK_Document* document)
+{
+    std::wstring folder, name, extension;
+    Common::Getwsplitpaths(sdk::wideResult(HostDocumentGetFilePath, document), folder, name, extension);
+    return name + extension;
+}
+
+} // namespace
+
+CAsstTranslate::CAsstTranslate(IAsstTranslateHandler* handler)
+    : handler(handler)
+{}
+
+CAsstTranslate::~CAsstTranslate() = default;
+
+std::string CAsstTranslate::translateDoc(const std::string& params)
+{
+    forgetClosedDocuments();
+    return CAiAsstUtils::ai_translateBatchReturnJson(start(CAiAsstUtils::ai_translateDoc(params)));
+}
+
+CAsstTranslate::Code CAsstTranslate::start(const CAiAsstUtils::TranslateInfo& request)
+{
+    _t_ZK_Document* document = HostAppGetActiveDocument();
+    if (!document)
+        return kStarted;
+
+    const std::wstring fileName = fileNameOf(document);
+    const QPointer<QObject> engine(&m_lifetime);
+    if (!PreSaveChangedDoc(document, fileName) || !engine)
+        return kNotSaved;
+
+    // Without a folder the path would be the bare name, which may well be the user's own file.
+    const std::wstring folder = CAiAsstUtils::GetZQTempPath();
+    if (folder.empty() || !SaveTrDoc(HostDocumentGetPdfDoc(document), folder + fileName, true))
+        return kNoWorkingCopy;
+    return TranslateDoc(document, folder + fileName, request);
+}
+
+std::string CAsstTranslate::translateBatchCallback(const std::string& params)
+{
+    forgetClosedDocuments();
+    std::string translateId;
+    unsigned long batch = 0;
+    std::vector<std::wstring> texts;
+    const bool good = CAiAsstUtils::ai_TranslateBatchCallback(params, translateId, batch, texts);
+
+    const TransPageData* pending = findPendingPage(batch);
+    if (!pending)
+        return {};
+    _t_ZK_Document* document = GetOriDocFromTrDoc(HostPdfPageGetDocument(pending->page));
+    TransDocData* job = GetTransData(document, translateId);
+    if (!job || job->pendingPages.count(batch) == 0)
+        return {};
+
+    acceptBatch(document, *job, translateId, batch, good, texts);
+    if (!job->cancelled)
+        TranslatePage(document, job, translateId);
+    return {};
+}
+
+std::string CAsstTranslate::cancelTranslate(const std::string& params)
+{
+    forgetClosedDocuments();
+    _t_ZK_Document* document = nullptr;
+    if (TransDocData* job = GetTransData(GetTranslateIDFromJson(params), document))
+        job->cancelled = true;
+    return {};
+}
+
+std::string CAsstTranslate::continueTranslate(const std::string& params)
+{
+    forgetClosedDocuments();
+    const std::string translateId = GetTranslateIDFromJson(params);
+    _t_ZK_Document* document = nullptr;
+    TransDocData* job = GetTransData(translateId, document);
+    if (job && job->pendingPages.empty())
+        TranslatePage(document, job, translateId);
+    return {};
+}
+
+std::string CAsstTranslate::viewTranslation(const std::string& params)
+{
+    std::string translateId = GetTranslateIDFromJson(params);
+    _t_ZK_Document* document = HostAppGetActiveDocument();
+    if (TransDocData* job = GetTransData(document, translateId))
+        showResult(document, *job, translateId);
+    return {};
+}
+
+void CAsstTranslate::OnDocClose(_t_ZK_Document* document)
+{
+    transData.erase(document);
+}
+
+std::string CAsstTranslate::GetTranslateIDFromJson(const std::string& params)
+{
+    const Json::Value request = CAiAsstUtils::parseJsonFromString(params);
+    return JsonParam(request)["translate_id"].text();
+}
