@@ -1,0 +1,79 @@
+#include "bench/ratio.h"
+#include "common/json_text.h"
+#include "common/pdf_pages.h"
+#include "devhost/pdf/baseline.h"
+#include "document/services.h"
+#include "sdk/entries/pdf_document.h"
+#include "tests/support/pdf_builder.h"
+#include "tests/support/test_host.h"
+
+namespace {
+
+using test::PdfBuilder;
+
+constexpr int kMiB = 1 << 20;
+
+/// Measures \p work on a document that is open in the editor. It answers whether it succeeded.
+bench::Ratio::Work onDocument(std::function<PdfBuilder()> build, std::function<bool(devhost::Document&)> work)
+{
+    return [build, work](benchmark::State& state) {
+        test::TestHost host;
+        devhost::Document* document = host.host().editor().open(build().write(host.scratchPath("measured.pdf")));
+        for ([[maybe_unused]] auto round : state) {
+            if (!work(*document)) {
+                state.SkipWithError("The work failed");
+                break;
+            }
+        }
+    };
+}
+
+PdfBuilder book()
+{
+    return PdfBuilder().pages(200, 40);
+}
+
+bool readText(devhost::Document& document)
+{
+    return CAiAsstUtils::getDocText("{}").size() > static_cast<std::size_t>(document.pageCount()) * 1000;
+}
+
+bool readBareText(devhost::Document& document)
+{
+    return devhost::pdf::extractBareText(*document.pdf());
+}
+
+bench::Ratio::Work readChunk(int fileSize)
+{
+    return onDocument([fileSize] { return PdfBuilder().pages(1).padTo(fileSize); },
+                      [fileSize](devhost::Document& document) {
+                          const Json::Value request = jsonObject(
+                              {{"id", document.path().toStdString()}, {"offset", fileSize / 2}, {"size", kMiB}});
+                          return CAiAsstUtils::GetDocumentChunkBase64(writeJson(request)).size() > kMiB;
+                      });
+}
+
+bool importLoadAndDelete(devhost::Document& document)
+{
+    const int count = document.pageCount();
+    const sdk::PdfDocument copy(HostPdfDocumentOpen(document.path().toStdWString().c_str(), ""));
+    bool succeeded = HostPdfDocumentImportPages(copy, count, document.pdf(), 0);
+    for (int index = 0; index < 2 * count; ++index)
+        succeeded &= parsePage(loadPage(copy, index));
+    for (int index = 2 * count - 1; index > 0; index -= 2)
+        HostPdfDocumentDeletePage(copy, index);
+    return succeeded && HostPdfDocumentGetPageCount(copy) == count;
+}
+
+bench::Ratio::Work rearrange(int pageCount)
+{
+    return onDocument([pageCount] { return PdfBuilder().pages(pageCount); }, importLoadAndDelete);
+}
+
+const bench::Ratio text("document/getDocText of 200 pages, to MuPDF's bare text", 2, onDocument(book, readText),
+                        onDocument(book, readBareText));
+const bench::Ratio chunk("document/chunk of 1 MiB, from 256 MiB to from 4 MiB", 1.5, readChunk(256 * kMiB),
+                         readChunk(4 * kMiB));
+const bench::Ratio pages("document/import, load and delete pages, 1,000 to 100", 15, rearrange(1000), rearrange(100));
+
+} // namespace

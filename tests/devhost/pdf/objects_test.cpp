@@ -1,0 +1,102 @@
+#include "sdk/entries/pdf_objects.h"
+#include "tests/devhost/pdf/pdf_test.h"
+
+using sdk::PdfObjectType;
+using test::PdfBuilder;
+
+namespace {
+
+using PdfObjects = PdfTest;
+
+TEST_F(PdfObjects, EveryRoadToAnObjectGivesTheSameHandle)
+{
+    const sdk::PdfDocument pdf = open(PdfBuilder().pages(2));
+    _t_ZPD_Object* tree = HostPdfDictGetDict(HostPdfDocumentGetRoot(pdf), "Pages");
+    _t_ZPD_Object* kids = HostPdfDictGetArray(tree, "Kids");
+    _t_ZPD_Object* page = HostPdfDocumentGetPage(pdf, 1);
+
+    EXPECT_EQ(HostPdfArrayGetDirectElement(kids, 1), page);
+    EXPECT_EQ(HostPdfObjectGetDirect(HostPdfArrayGetElement(kids, 1)), page);
+    EXPECT_EQ(HostPdfDocumentGetIndirectObject(pdf, HostPdfObjectGetObjNum(page)), page);
+    EXPECT_EQ(HostPdfObjectGetDict(HostPdfDictGetElement(page, "Parent")), tree);
+
+    HostPdfDictSetInteger(tree, "Changed", 1);
+    saved(pdf);
+    EXPECT_EQ(HostPdfDictGetElement(tree, "Kids"), kids);
+
+    EXPECT_EQ(HostPdfArrayGetElement(kids, 2), nullptr);
+    EXPECT_EQ(HostPdfDictGetDict(tree, "Kids"), nullptr);
+    for (const quint32 number : {0U, 999U, 0xFFFFFFFFU})
+        EXPECT_EQ(HostPdfDocumentGetIndirectObject(pdf, number), nullptr);
+}
+
+TEST_F(PdfObjects, TellTheirTypesAndBytes)
+{
+    const sdk::PdfDocument pdf =
+        open(PdfBuilder().pages(1).pageEntries("/Flag true/Real 1.5/Bytes <610062>/List [/Name]/Lost 99 0 R"));
+    _t_ZPD_Object* page = HostPdfDocumentGetPage(pdf, 0);
+    const std::pair<const char*, PdfObjectType> cases[] = {
+        {"Flag", PdfObjectType::Boolean},       {"Real", PdfObjectType::Number},
+        {"Bytes", PdfObjectType::String},       {"Type", PdfObjectType::Name},
+        {"List", PdfObjectType::Array},         {"Resources", PdfObjectType::Dictionary},
+        {"Contents", PdfObjectType::Reference}, {"Absent", PdfObjectType::Invalid},
+    };
+    for (const auto& [key, type] : cases)
+        EXPECT_EQ(HostPdfObjectGetType(HostPdfDictGetElement(page, key)), type) << key;
+
+    EXPECT_EQ(HostPdfObjectGetType(page), PdfObjectType::Dictionary);
+    EXPECT_EQ(HostPdfObjectGetType(HostPdfObjectGetDirect(HostPdfDictGetElement(page, "Contents"))),
+              PdfObjectType::Stream);
+    EXPECT_EQ(HostPdfObjectGetDirect(HostPdfDictGetElement(page, "Lost")), nullptr);
+    EXPECT_EQ(sdk::byteResult(HostPdfDictGetString, page, "Bytes"), std::string("a\0b", 3));
+    EXPECT_EQ(sdk::byteResult(HostPdfArrayGetString, HostPdfDictGetArray(page, "List"), 0), "Name");
+}
+
+TEST_F(PdfObjects, NewObjectsStayUsableInsideTheDictionaryThatTookThem)
+{
+    const sdk::PdfDocument pdf = open(PdfBuilder().pages(1));
+    _t_ZPD_Object* catalog = HostPdfDocumentGetRoot(pdf);
+    _t_ZPD_Object* outer = HostPdfDictNew();
+    _t_ZPD_Object* inner = HostPdfArrayNew();
+    HostPdfArrayAddNumber(inner, 0.5);
+    HostPdfDictSetElement(outer, "Inner", inner, nullptr);
+    HostPdfDictSetElement(catalog, "Outer", outer, pdf);
+    HostPdfDictSetElement(catalog, "PageLayout", HostPdfNameNew("TwoColumnLeft"), pdf);
+
+    HostPdfArrayAddNumber(inner, 2);
+    HostPdfDictSetString(outer, "Note", sdk::ByteString("words"));
+    HostPdfDictSetReference(outer, "Owner", pdf, HostPdfObjectGetObjNum(catalog));
+    EXPECT_EQ(HostPdfDictGetArray(HostPdfDictGetDict(catalog, "Outer"), "Inner"), inner);
+
+    const std::string written = test::runQpdf({"--show-object=1", saved(pdf)}).toStdString();
+    EXPECT_THAT(written, testing::HasSubstr("/Outer << /Inner [ .5 2 ] /Note (words) /Owner 1 0 R >>"));
+    EXPECT_THAT(written, testing::HasSubstr("/PageLayout /TwoColumnLeft"));
+}
+
+TEST_F(PdfObjects, CloneIsIndependentOfItsOriginal)
+{
+    const sdk::PdfDocument pdf = open(PdfBuilder().pages(1));
+    _t_ZPD_Object* page = HostPdfDocumentGetPage(pdf, 0);
+    _t_ZPD_Object* resources = HostPdfDictGetElement(page, "Resources");
+    HostPdfDictSetElement(page, "Copy", HostPdfObjectClone(resources, false), nullptr);
+    HostPdfDictRemoveKey(resources, "Font");
+
+    EXPECT_FALSE(HostPdfDictHasKey(resources, "Font"));
+    EXPECT_TRUE(HostPdfDictHasKey(HostPdfDictGetDict(page, "Copy"), "Font"));
+}
+
+TEST_F(PdfObjects, PageTreeRewrittenByHandGivesTheNewOrder)
+{
+    const sdk::PdfDocument pdf = open(PdfBuilder().pages(3));
+    _t_ZPD_Object* first = HostPdfDocumentGetPage(pdf, 0);
+    _t_ZPD_Object* last = HostPdfDocumentGetPage(pdf, 2);
+    _t_ZPD_Object* kids = HostPdfDictGetArray(HostPdfDictGetDict(first, "Parent"), "Kids");
+    HostPdfArraySetElementRef(kids, 0, last, pdf);
+    HostPdfArraySetElementRef(kids, 2, first, pdf);
+    HostPdfDocumentEntry38(pdf);
+
+    EXPECT_EQ(HostPdfDocumentGetPage(pdf, 0), last);
+    EXPECT_THAT(test::pdfPageTexts(saved(pdf)), testing::ElementsAre("Page 3", "Page 2", "Page 1"));
+}
+
+} // namespace

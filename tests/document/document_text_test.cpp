@@ -1,0 +1,94 @@
+#include "sdk/entries/document.h"
+#include "sdk/entries/pdf_page.h"
+#include "tests/document/open_document_test.h"
+
+#include <QDateTime>
+
+#include <limits>
+
+using test::PdfBuilder;
+
+namespace {
+
+using DocumentText = OpenDocumentTest;
+
+TEST_F(DocumentText, OffsetsCountCodePoints)
+{
+    open(PdfBuilder().page({"Да😀"}).page().page({"One", "Two"}));
+    EXPECT_EQ(CAiAsstUtils::getDocText("{}"),
+              R"({"data":{"content":"Да😀\nOne\nTwo\n","offsets":[[0,4],[4,4],[4,12]]},"ret":0})"
+              "\n");
+}
+
+TEST_F(DocumentText, ReadsTheRangeThatIsAskedFor)
+{
+    EXPECT_EQ(CAiAsstUtils::getDocText("{}"), kFailed);
+    open(PdfBuilder().page({"a"}).page({"b"}).page({"c"}));
+
+    const std::pair<const char*, const char*> served[] = {
+        {R"({"startPage":1,"endPage":1})", "b\n"},       {R"({"startPage":2,"endPage":1})", "b\nc\n"},
+        {R"({"startPage":"1","endPage":10})", "b\nc\n"}, {R"({"endPage":1})", "a\nb\n"},
+        {R"({"startPage":2,"endPage":null})", "c\n"},
+    };
+    for (const auto& [params, content] : served)
+        EXPECT_EQ(dataOf(CAiAsstUtils::getDocText(params))["content"], content) << params;
+
+    for (const char* params : {"", "{", R"({"startPage":-1})", R"({"startPage":3})", R"({"endPage":0})"})
+        EXPECT_EQ(CAiAsstUtils::getDocText(params), kFailed) << params;
+}
+
+TEST_F(DocumentText, PagesThatCannotBeReadAreLeftOut)
+{
+    open(PdfBuilder().page({"a"}).page({"b"}).page({"c"}));
+    entries().replace<HostPdfPageGetParseState>([calls = 0](_t_ZPD_Page*) mutable { return ++calls == 1; });
+    entries().replace<HostTextPageEntry3>([calls = 0](_t_ZPD_TextPage*) mutable { return ++calls != 2; });
+    EXPECT_EQ(writeJson(dataOf(CAiAsstUtils::getDocText("{}"))), "{\"content\":\"c\\n\",\"offsets\":[[0,2]]}\n");
+    EXPECT_EQ(writeJson(dataOf(CAiAsstUtils::getDocText("{}"))), "{\"content\":\"\",\"offsets\":[]}\n");
+}
+
+TEST(PageRanges, BecomeIndexes)
+{
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"1-3,5", {0, 1, 2, 4}},
+        {"3-1", {}},
+        {"2,2,", {1, 1}},
+        {"0", {-1}},
+        {"", {}},
+        {" +2 - 3rd, 7x", {1, 2, 6}},
+        {"x,-2,4-,,1--3,6", {5}},
+        {"99999999999999999999", {std::numeric_limits<int>::max() - 1}},
+    };
+    for (const auto& [text, indexes] : cases)
+        EXPECT_EQ(CAiAsstUtils::parseStringToIntVector(text), indexes) << text;
+
+    const std::vector<int> huge = CAiAsstUtils::parseStringToIntVector("2-99999999999,1-2147483647");
+    EXPECT_EQ(huge.size(), 1'000'000U);
+    EXPECT_EQ(huge.front(), 1);
+}
+
+TEST_F(DocumentText, SelectionGivesItsTextAndItsUpperLeftCorner)
+{
+    const auto expectNoSelection = [] {
+        EXPECT_EQ(CAiAsstUtils::getSelectedText(), L"");
+        EXPECT_EQ(CAiAsstUtils::getSelectedRectLeftTop(), std::numeric_limits<std::uint64_t>::max());
+    };
+    expectNoSelection();
+    devhost::Document* document = open(PdfBuilder().page().page().text("Indented", {200, 700}).text("Edge", {-5.5, 680}));
+    expectNoSelection();
+
+    ASSERT_TRUE(document->selection()->selectFirst(L"dented\nEdge"));
+    EXPECT_EQ(CAiAsstUtils::getSelectedText(), L"dented\nEdge");
+    const std::uint64_t corner = CAiAsstUtils::getSelectedRectLeftTop();
+    EXPECT_EQ(static_cast<qint32>(corner), -5);
+    EXPECT_NEAR(static_cast<qint32>(corner >> 32), 711, 3);
+}
+
+TEST(TextIds, AreTheLocalTime)
+{
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const QDateTime time = QDateTime::fromString(CAiAsstUtils::GetTextID("").c_str(), "yyyy-MM-dd-HH-mm-ss");
+    EXPECT_GE(time.toSecsSinceEpoch(), before);
+    EXPECT_LE(time.toSecsSinceEpoch(), QDateTime::currentSecsSinceEpoch());
+}
+
+} // namespace

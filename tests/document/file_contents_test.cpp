@@ -1,0 +1,64 @@
+#include "sdk/entries/files.h"
+#include "tests/document/open_document_test.h"
+#include "tests/support/files.h"
+
+namespace {
+
+constexpr int kMiB = 1 << 20;
+constexpr int kFileSize = 5 * kMiB / 2;
+
+class FileContents : public OpenDocumentTest
+{
+protected:
+    FileContents() { open(test::PdfBuilder().pages(1)); } // The one that is asked for need not be the active one.
+
+    Json::Value chunk(const Json::Value& offset, const Json::Value& size) const
+    {
+        return dataOf(CAiAsstUtils::GetDocumentChunkBase64(
+            writeJson(jsonObject({{"id", m_path.toStdString()}, {"offset", offset}, {"size", size}}))));
+    }
+
+    Json::Value whole() const { return dataOf(CAiAsstUtils::GetDocumentBufferBase64(writeJson(m_path.toStdString()))); }
+
+    static QByteArray decoded(const Json::Value& data) { return QByteArray::fromBase64(data.asCString()); }
+
+    const QString m_path = open(test::PdfBuilder().pages(1).padTo(kFileSize))->path();
+    const QByteArray m_bytes = test::readFile(m_path);
+};
+
+TEST_F(FileContents, ChunksPutTogetherAreTheFile)
+{
+    constexpr int kChunk = kMiB + 7;
+    QByteArray joined;
+    for (int offset = 0; offset < kFileSize; offset += kChunk)
+        joined += decoded(chunk(offset, std::min(kChunk, kFileSize - offset)));
+    EXPECT_TRUE(joined == m_bytes);
+    EXPECT_TRUE(whole().asString() == m_bytes.toBase64().toStdString());
+    EXPECT_TRUE(decoded(chunk(10, Json::nullValue)) == m_bytes.mid(10));
+}
+
+TEST_F(FileContents, RangeOutsideTheFileGivesNothing)
+{
+    const std::pair<Json::Value, Json::Value> cases[] = {
+        {1, kFileSize},   {kFileSize, 0}, {kFileSize + 1, 0},         {0xFFFFFFFFU, 2},     {2, 0xFFFFFFFFU},
+        {-1, 4},          {0, -1},        {Json::Int64(1) << 32, 4},  {Json::arrayValue, 4},
+    };
+    for (const auto& [offset, size] : cases)
+        EXPECT_TRUE(chunk(offset, size) == "") << offset << size;
+}
+
+TEST_F(FileContents, FailedReadGivesNothingRatherThanAPart)
+{
+    entries().replace<HostFileReadReadBlock>([](_t_ZT_FileRead*, void*, quint32 offset, quint32) { return offset == 0; });
+    EXPECT_TRUE(whole() == "");
+}
+
+TEST_F(FileContents, UnknownDocumentShowsOnlyInTheData)
+{
+    for (const char* params : {R"({"id":"/not/open.pdf"})", R"("/not/open.pdf")", "[]", "{"}) {
+        EXPECT_EQ(CAiAsstUtils::GetDocumentChunkBase64(params), "{\"data\":null,\"ret\":0}\n") << params;
+        EXPECT_EQ(CAiAsstUtils::GetDocumentBufferBase64(params), "{\"data\":\"\",\"ret\":0}\n") << params;
+    }
+}
+
+} // namespace
