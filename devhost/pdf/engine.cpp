@@ -31,4 +31,13 @@ void Engine::guard(void (*run)(const void*), const void* step) const
     // clang-format on
 }
 
+Ref<pdf_obj> referenceTo(const Engine& engine, pdf_document* document, int number)
+{
+    if (number <= 0 || number >= engine.call(pdf_xref_len, document))
+        throw Error("No such object");
+    // Only an object that is stored on its own has a generation; for the others the field means something else.
+    const pdf_xref_entry* entry = engine.call(pdf_get_xref_entry, document, number);
+    return engine.make(pdf_new_indirect, document, number, entry && entry->type == 'n' ? entry->gen : 0);
+}
+
 } // namespace devhost::pdf

@@ -132,6 +132,9 @@ private:
     fz_context* m_context;
 };
 
+/// A reference to the object with that number, in its present generation. Throws Error when there can be none.
+Ref<pdf_obj> referenceTo(const Engine& engine, pdf_document* document, int number);
+
 inline Rect toRect(fz_rect rect)
 {
     return {rect.x0, rect.y0, rect.x1, rect.y1};

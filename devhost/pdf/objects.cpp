@@ -39,7 +39,9 @@ Object* ObjectTable::indirect(int number)
 {
     if (const auto known = m_indirect.find(number); known != m_indirect.end())
         return known->second;
-    Ref<pdf_obj> reference = m_engine.make(pdf_new_indirect, m_document, number, 0);
+    if (!m_document)
+        return nullptr;
+    Ref<pdf_obj> reference = attempt([&] { return referenceTo(m_engine, m_document, number); });
     if (!m_engine.call(pdf_resolve_indirect_chain, reference))
         return nullptr;
     return m_indirect[number] = add(std::move(reference), number);

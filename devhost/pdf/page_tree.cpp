@@ -116,7 +116,7 @@ std::vector<int> PageTree::walk() const
 
 Ref<pdf_obj> PageTree::reference(int objectNumber) const
 {
-    return m_engine.make(pdf_new_indirect, m_document, objectNumber, 0);
+    return referenceTo(m_engine, m_document, objectNumber);
 }
 
 /// Hangs every page directly under the root, so that a page's index is its place in the array that is answered.

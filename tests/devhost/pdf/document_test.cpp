@@ -163,6 +163,26 @@ TEST_F(PdfDocuments, PagesKeepWhatTheyInheritedAndImportedOnesInheritNothing)
     EXPECT_EQ(HostPdfPageGetWidth(loadPage(pdf, 1)), 612);
 }
 
+TEST_F(PdfDocuments, EditsSuitFilesThatWereRevisedOrPacked)
+{
+    const QString plain = PdfBuilder().pages(2).write(newPath());
+    const QString packed = newPath();
+    test::runQpdf({"--object-streams=generate", plain, packed});
+
+    // The last page is object 9, which gets another generation here.
+    QByteArray bytes = test::readFile(plain).replace("9 0 R", "9 3 R").replace("9 0 obj", "9 3 obj");
+    const QString revised = newPath();
+    test::writeFile(revised, bytes.replace(bytes.lastIndexOf("00000 n"), 5, "00003"));
+    ASSERT_EQ(test::pdfProblems(revised), "");
+
+    for (const QString& path : {packed, revised}) {
+        const sdk::PdfDocument pdf = open(path);
+        saved(pdf);
+        HostPdfDocumentDeletePage(pdf, 0);
+        EXPECT_THAT(test::pdfPageTexts(saved(pdf)), ElementsAre("Page 2"));
+    }
+}
+
 TEST_F(PdfDocuments, ThreadsWorkOnDocumentsOfTheirOwn)
 {
     const QString path = PdfBuilder().pages(20, 5).picture({0, 0, 50, 50}).write(newPath());
