@@ -7,6 +7,7 @@
 #include "devhost/core/strings.h"
 #include "devhost/pdf/entries.h"
 #include "devhost/ui/account_button.h"
+#include "devhost/siblings/ocr.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +30,7 @@ Host::Host(const Options& options)
     bindEditor(m_entries, m_editor);
     bindFacts(m_entries, m_facts);
     bindGeometry(m_entries);
+    bindOcr(m_entries);
     bindPdf(m_entries);
     bindSettings(m_entries, m_facts);
     bindStrings(m_entries);

@@ -31,7 +31,8 @@ TEST_F(DocumentInfo, DescribesTheActiveDocument)
             "\n";
         EXPECT_EQ(CAiAsstUtils::getDocInfo("not JSON", m_textLimit),
                   expected.arg(name, QString::number(size), hash, path).toStdString());
-        EXPECT_EQ(dataOf(CAiAsstUtils::getMetaData("")), jsonObject({{"fileName", name.toStdString()}, {"pageCount", 3}}));
+        EXPECT_EQ(dataOf(CAiAsstUtils::getMetaData("")),
+                  jsonObject({{"fileName", name.toStdString()}, {"pageCount", 3}}));
     }
 }
 

@@ -73,7 +73,8 @@ TEST_F(DocumentText, SelectionGivesItsTextAndItsUpperLeftCorner)
         EXPECT_EQ(CAiAsstUtils::getSelectedRectLeftTop(), std::numeric_limits<std::uint64_t>::max());
     };
     expectNoSelection();
-    devhost::Document* document = open(PdfBuilder().page().page().text("Indented", {200, 700}).text("Edge", {-5.5, 680}));
+    devhost::Document* document =
+        open(PdfBuilder().page().page().text("Indented", {200, 700}).text("Edge", {-5.5, 680}));
     expectNoSelection();
 
     ASSERT_TRUE(document->selection()->selectFirst(L"dented\nEdge"));

@@ -10,7 +10,7 @@ constexpr int kFileSize = 5 * kMiB / 2;
 class FileContents : public OpenDocumentTest
 {
 protected:
-    FileContents() { open(test::PdfBuilder().pages(1)); } // The one that is asked for need not be the active one.
+    FileContents() { open(test::PdfBuilder().pages(1)); } // Another document is the active one.
 
     Json::Value chunk(const Json::Value& offset, const Json::Value& size) const
     {
@@ -40,8 +40,8 @@ TEST_F(FileContents, ChunksPutTogetherAreTheFile)
 TEST_F(FileContents, RangeOutsideTheFileGivesNothing)
 {
     const std::pair<Json::Value, Json::Value> cases[] = {
-        {1, kFileSize},   {kFileSize, 0}, {kFileSize + 1, 0},         {0xFFFFFFFFU, 2},     {2, 0xFFFFFFFFU},
-        {-1, 4},          {0, -1},        {Json::Int64(1) << 32, 4},  {Json::arrayValue, 4},
+        {1, kFileSize}, {kFileSize, 0}, {kFileSize + 1, 0},        {0xFFFFFFFFU, 2},      {2, 0xFFFFFFFFU},
+        {-1, 4},        {0, -1},        {Json::Int64(1) << 32, 4}, {Json::arrayValue, 4},
     };
     for (const auto& [offset, size] : cases)
         EXPECT_TRUE(chunk(offset, size) == "") << offset << size;
@@ -49,7 +49,8 @@ TEST_F(FileContents, RangeOutsideTheFileGivesNothing)
 
 TEST_F(FileContents, FailedReadGivesNothingRatherThanAPart)
 {
-    entries().replace<HostFileReadReadBlock>([](_t_ZT_FileRead*, void*, quint32 offset, quint32) { return offset == 0; });
+    entries().replace<HostFileReadReadBlock>(
+        [](_t_ZT_FileRead*, void*, quint32 offset, quint32) { return offset == 0; });
     EXPECT_TRUE(whole() == "");
 }
 

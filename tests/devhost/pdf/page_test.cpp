@@ -62,8 +62,10 @@ TEST_F(PdfPages, RectanglesFindTheirCharactersHoweverThePageIsTurned)
 
 TEST_F(PdfPages, AnnotationsAreDrawnUntilTheyAreRemoved)
 {
-    const sdk::PdfDocument pdf = open(PdfBuilder().page({}, {100, 100}).pageEntries(
-        "/Annots [<</Type/Annot/Subtype/Square/Rect [20 20 80 80]/IC [1 0 0]>>]"));
+    const sdk::PdfDocument pdf =
+        open(PdfBuilder()
+                 .page({}, {100, 100})
+                 .pageEntries("/Annots [<</Type/Annot/Subtype/Square/Rect [20 20 80 80]/IC [1 0 0]>>]"));
     const sdk::PdfPage page = loadPage(pdf, 0);
     EXPECT_EQ(page.get()->render(1).pixelColor(50, 50), Qt::red);
 
