@@ -44,7 +44,7 @@ TEST_F(FileContents, RangeOutsideTheFileGivesNothing)
         {-1, 4},        {0, -1},        {Json::Int64(1) << 32, 4}, {Json::arrayValue, 4},
     };
     for (const auto& [offset, size] : cases)
-        EXPECT_TRUE(chunk(offset, size) == "") << offset << size;
+        EXPECT_TRUE(chunk(offset, size) == "") << writeJson(offset) << writeJson(size);
 }
 
 TEST_F(FileContents, FailedReadGivesNothingRatherThanAPart)
