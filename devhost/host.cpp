@@ -6,8 +6,8 @@
 #include "devhost/core/geometry.h"
 #include "devhost/core/strings.h"
 #include "devhost/pdf/entries.h"
-#include "devhost/ui/account_button.h"
 #include "devhost/siblings/ocr.h"
+#include "devhost/ui/account_button.h"
 
 #include <QCoreApplication>
 
