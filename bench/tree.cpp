@@ -181,6 +181,7 @@ void fillBareView(benchmark::State& state)
     }
 }
 
+/// Page by page, from the middle. A jump costs more the further it goes: QTreeView scans the rows in between.
 bench::Ratio::Work scrollNodes(int count)
 {
     return [count](benchmark::State& state) {
@@ -192,8 +193,10 @@ bench::Ratio::Work scrollNodes(int count)
         QCoreApplication::processEvents();
 
         QScrollBar* bar = shown.view->verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        QCoreApplication::processEvents();
         for ([[maybe_unused]] const auto iteration : state) {
-            bar->setValue((bar->value() + bar->maximum() / 7) % bar->maximum());
+            bar->setValue((bar->value() + bar->pageStep()) % bar->maximum());
             QCoreApplication::processEvents();
         }
     };
@@ -208,7 +211,7 @@ const bench::Ratio checkAll =
 const bench::Ratio checkRun = scaling("check a range", checkRange, addCheckableSiblings, true);
 const bench::Ratio sortEach = scaling("sort each parent's children", sortEachFamily, addFamilies);
 const bench::Ratio bareFill("tree/fill, to a bare QTreeView", 2, timed(kMany, addFlat), fillBareView);
-const bench::Ratio scroll("tree/scroll in virtual mode, 1,000,000 nodes to 1,000", 1.5, scrollNodes(1'000'000),
+const bench::Ratio scroll("tree/scroll by pages in virtual mode, 1,000,000 nodes to 1,000", 1.5, scrollNodes(1'000'000),
                           scrollNodes(1'000));
 
 } // namespace

@@ -16,11 +16,13 @@ int ImageHashList::EmplaceImage(const unsigned char* data, int length, ImageType
         return known->second;
 
     const QPixmap pixmap = decodePicture(data, length, type);
-    if (pixmap.isNull())
-        return -1;
+    return pixmap.isNull() ? -1 : Insert(std::move(bytes), {QIcon(pixmap), path});
+}
 
+int ImageHashList::Insert(std::string bytes, Picture picture)
+{
     const int index = static_cast<int>(m_pictures.size());
-    m_pictures.push_back({QIcon(pixmap), path});
+    m_pictures.push_back(std::move(picture));
     m_indexOfBytes.emplace(std::move(bytes), index);
     return index;
 }

@@ -38,6 +38,8 @@ private:
         std::wstring path;
     };
 
+    /// Gives the picture the next index.
+    int Insert(std::string bytes, Picture picture);
     const Picture& picture(int index) const;
 
     std::unordered_map<std::string, int> m_indexOfBytes;
