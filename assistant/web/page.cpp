@@ -111,10 +111,12 @@ void CustomAiWebView::post(const QString& script)
     // The engine holds scripts back until a call has returned. Pushes behind such a script must not overtake it.
     const std::optional<QString> message = m_collectsPushes ? scripts::pushedMessage(script) : std::nullopt;
     m_collectsPushes = message.has_value();
-    if (message)
+    if (message) {
         m_pushes.append(*message);
-    else
-        runJavaScript(scripts::onlyAt(m_trustedOrigin->text(), script));
+        return;
+    }
+    for (const QString& piece : scripts::inPieces(script))
+        runJavaScript(scripts::onlyAt(m_trustedOrigin->text(), piece));
 }
 
 void CustomAiWebView::run(const QString& script, QWebEngineScript::ScriptWorldId world,
@@ -146,8 +148,15 @@ bool CustomAiWebView::javaScriptPrompt(const QUrl& origin, const QString& messag
     if (!scripts::isCall(message))
         return QWebEnginePage::javaScriptPrompt(origin, message, defaultValue, result);
 
-    *result = m_trustedOrigin->includes(origin) ? answer(scripts::decodeCall(defaultValue))
-                                                : scripts::encodeAnswer(scripts::kRefusal, {});
+    if (!m_trustedOrigin->includes(origin)) {
+        QString refusal = scripts::encodeAnswer(scripts::kRefusal, {});
+        *result = scripts::takePiece(refusal);
+        return true;
+    }
+
+    if (!defaultValue.isEmpty())
+        m_unsentAnswer = answer(scripts::decodeCall(defaultValue));
+    *result = scripts::takePiece(m_unsentAnswer);
     return true;
 }
 

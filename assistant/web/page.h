@@ -69,5 +69,6 @@ private:
     TrustedOrigin* m_trustedOrigin;
     int m_depthInView = 0;
     bool m_collectsPushes = false;
+    QString m_unsentAnswer;
     QStringList m_pushes; ///< Made during the running call; they travel with its reply.
 };

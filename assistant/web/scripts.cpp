@@ -8,6 +8,10 @@ namespace {
 
 constexpr char kCallMessage[] = "AiAssistant bridge call";
 
+constexpr int kLongestPiece = 16'000'000;
+constexpr char kMoreFollows = '+';
+constexpr char kLastPiece = '.';
+
 // It evaluates no text, so that a page's content policy has nothing to forbid.
 constexpr char kBridge[] = R"js(
 (() => {
@@ -27,9 +31,14 @@ constexpr char kBridge[] = R"js(
         }
     }
 
+    function exchange(request) {
+        const piece = ask(%1, request);
+        return piece?.startsWith('%2') ? piece.slice(1) + exchange('') : piece?.slice(1);
+    }
+
     function call(...parts) {
-        const answer = ask(%1, stringify(parts.map(part => String(part ?? ''))));
-        if (answer === null)
+        const answer = exchange(stringify(parts.map(part => String(part ?? ''))));
+        if (answer === undefined)
             return undefined;
         const [reply, messages] = parse(answer);
         messages.forEach(message => pushes.push(message));
@@ -81,7 +90,7 @@ QString stringLiteral(const QString& text)
 
 QString bridge()
 {
-    return QString(kBridge).arg(stringLiteral(kCallMessage));
+    return QString(kBridge).arg(stringLiteral(kCallMessage), QString(kMoreFollows));
 }
 
 bool isCall(const QString& message)
@@ -103,6 +112,29 @@ Call decodeCall(const QString& defaultValue)
 QString encodeAnswer(const QString& reply, const QStringList& pushes)
 {
     return toJson({reply, QJsonArray::fromStringList(pushes)});
+}
+
+QString takePiece(QString& answer)
+{
+    const QString piece = answer.left(kLongestPiece);
+    answer = answer.mid(kLongestPiece);
+    return (answer.isEmpty() ? kLastPiece : kMoreFollows) + piece;
+}
+
+QStringList inPieces(const QString& script)
+{
+    const QLatin1String end(");");
+    if (script.size() <= kLongestPiece || !script.endsWith(end))
+        return {script};
+
+    const int argument = script.indexOf('(') + 1;
+    const QStringRef json = script.midRef(argument).chopped(end.size());
+    QStringList steps;
+    for (int at = 0; at < json.size(); at += kLongestPiece) {
+        const QString piece = stringLiteral(json.mid(at, kLongestPiece).toString());
+        steps.append(QStringLiteral("void (external.pieces ?\?= []).push(%1);").arg(piece));
+    }
+    return steps << script.left(argument) + QLatin1String("JSON.parse(external.pieces.splice(0).join('')));");
 }
 
 std::optional<QString> pushedMessage(const QString& script)

@@ -5,7 +5,8 @@
 ///
 /// The engine lets a page wait for the application in just one way, by a dialog. So a call is a prompt() with a
 /// message of our own. Its default value and its answer carry JSON, since the engine cuts a long message short, and
-/// any text at a zero.
+/// any text at a zero. It also ends the whole process over a text of about a hundred megabytes, so long ones travel in
+/// pieces.
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,12 @@ bool isCall(const QString& message);
 Call decodeCall(const QString& defaultValue);
 /// The page's dispatch function is given each of the \p pushes before the call returns \p reply.
 QString encodeAnswer(const QString& reply, const QStringList& pushes);
+
+/// Takes what one prompt() may return off the front of \p answer. The page asks for more with an empty default value.
+QString takePiece(QString& answer);
+
+/// Short scripts that together do what a long "function(JSON);" does. Any other script stays as it is.
+QStringList inPieces(const QString& script);
 
 /// The message of a script "window.__dispatchFun(message);", and nothing for any other script.
 std::optional<QString> pushedMessage(const QString& script);

@@ -1,0 +1,350 @@
+#include "tests/assistant/web_view_fixture.h"
+
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QWebEnginePage>
+
+using test::WebPage;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr char kRefused[] = "{ ret:999 }";
+
+QString awkwardText()
+{
+    return QString::fromUtf8("\"'\\ \r\n\t\x01 \u2028 \ufeff %1 %2 </script> ${x} é 汉 😀");
+}
+
+using WebViewCalls = WebViewTest;
+
+TEST_F(WebViewCalls, TextsArriveIntactBothWays)
+{
+    loadBlank();
+    QString received;
+    answer = [&](const QString&, const QString& params) { return received = params; };
+
+    for (const QString& text : {QString(), awkwardText(), awkwardText().repeated(5'000)}) {
+        EXPECT_EQ(page->call("echo", text), text);
+        EXPECT_EQ(received, text);
+    }
+    EXPECT_EQ(page->run("external.DispatchFun('m', 'echo', 'a\\ud800b')"), QString::fromUtf8("a\ufffdb"));
+    EXPECT_EQ(page->run("external.DispatchFun('m', 'echo')"), "");
+    EXPECT_EQ(page->run("external.DispatchFunAsync('m', 'echo', '1', 'Number')"), "");
+    EXPECT_EQ(page->callAsync("echo", WebPage::quoted(awkwardText())).toString(), awkwardText());
+}
+
+TEST_F(WebViewCalls, RepliesOfTensOfMegabytesArrive)
+{
+    constexpr int kLength = 20'000'000;
+    loadBlank();
+    answer = [](const QString&, const QString&) { return '"' + QString(kLength, 'x') + '"'; };
+
+    EXPECT_EQ(page->run("JSON.parse(external.DispatchFun('m', 'big', '')).length"), kLength);
+    page->run("window.take = text => window.taken = text.length; external.DispatchFunAsync('m', 'big', '', 'take')");
+    page->waitUntil(QString("window.taken === %1").arg(kLength));
+}
+
+TEST_F(WebViewCalls, NoHandlerRefusesAndAThrowingOneFails)
+{
+    loadBlank();
+    answer = [](const QString&, const QString&) -> QString { throw std::runtime_error("Thrown on purpose"); };
+    EXPECT_EQ(page->call("throw"), "{\"ret\":999}\n");
+
+    view->setHandler(nullptr);
+    EXPECT_EQ(page->call("unheard"), kRefused);
+    EXPECT_EQ(page->run("external.DispatchFunAsync('m', 'unheard', '', 'f')"), kRefused);
+}
+
+TEST_F(WebViewCalls, PushesOfACallArriveInOrderBeforeItsReplyThoughEvalIsForbidden)
+{
+    server().serve("/strict", {WebPage::kBlank, "text/html", 200, {"Content-Security-Policy: default-src 'none'"}});
+    load(server().url("/strict"));
+    answer = [this](const QString& name, const QString&) {
+        if (name == "inner") {
+            push(R"({"name":"third"})");
+        } else {
+            push(R"({"name":"first"})");
+            push(R"({"name":"second"})");
+            view->postJavascript("seen.push('script')");
+        }
+        return name;
+    };
+
+    page->run(R"(
+        window.seen = [];
+        window.__dispatchFun = ({name}) => {
+            seen.push(name);
+            if (name === 'first')
+                external.DispatchFun('m', 'inner', '');
+            if (name === 'second')
+                throw new Error('A fault of the page');
+        };
+        seen.push(external.DispatchFun('m', 'reply', ''));)");
+    push(R"({"name":"later"})");
+    EXPECT_THAT(page->run("seen").toStringList(), ElementsAre("first", "second", "third", "reply", "script", "later"));
+}
+
+TEST_F(WebViewCalls, WaitingForThePageDuringItsCallAnswersNothing)
+{
+    loadBlank();
+    EXPECT_EQ(view->runJavascript("6 * 7"), "42");
+    EXPECT_EQ(view->runJavascript("throw 1"), "");
+
+    answer = [this](const QString&, const QString&) {
+        return view->GetStorageData() + view->runJavascript("window.ran = true");
+    };
+    EXPECT_EQ(page->call("wait"), "");
+    page->waitUntil("window.ran");
+}
+
+TEST_F(WebViewCalls, AHandlerMayDeleteTheViewAndRunAnEventLoop)
+{
+    for (const bool opensAnother : {false, true}) {
+        openView();
+        loadBlank();
+        const QPointer engine = page->engine();
+        answer = [&](const QString&, const QString&) {
+            QEventLoop modalQuestion;
+            QTimer::singleShot(0, [&] {
+                view.reset();
+                QTimer::singleShot(0, &modalQuestion, &QEventLoop::quit);
+            });
+            modalQuestion.exec();
+            test::flushEvents();
+            if (opensAnother) {
+                openView();
+                view->loadRequest(server().url("/blank"));
+            }
+            return QString("last words");
+        };
+
+        calls.clear();
+        view->postJavascript("external.DispatchFun('m', 'close', ''); external.DispatchFun('m', 'again', '')");
+        ASSERT_TRUE(test::waitUntil([&] { return !engine; }));
+        EXPECT_THAT(calls, ElementsAre("close"));
+    }
+    page->waitUntilLoaded();
+}
+
+TEST_F(WebViewCalls, ThePagesOwnPromptStillAsksTheUser)
+{
+    loadBlank();
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            dialog->setTextValue(dialog->textValue() + " Lovelace");
+            dialog->accept();
+        }
+    });
+    user.start(1);
+
+    EXPECT_EQ(page->run("prompt('Your name?', 'Ada')"), "Ada Lovelace");
+    EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(WebViewCalls, OnlyTheCallsAreLoggedAndOnlyOnRequest)
+{
+    static QStringList log;
+    loadBlank();
+    answer = [](const QString&, const QString&) { return QString("secret"); };
+    const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { log.append(line); });
+
+    page->call("first", "document text");
+    EXPECT_THAT(log.filter("document text"), IsEmpty());
+
+    QLoggingCategory::setFilterRules("aiassistant.web.debug=true");
+    page->call("second", "document text");
+    push(R"({"token":"secret"})");
+    view->SetStorageData(R"({"token":"secret"})");
+    EXPECT_EQ(view->runJavascript("localStorage.token"), "secret");
+    EXPECT_TRUE(view->GetStorageData().contains("secret"));
+    qInstallMessageHandler(usual);
+
+    EXPECT_EQ(log.filter("document text").size(), 1);
+    EXPECT_THAT(log.filter("secret"), IsEmpty());
+}
+
+class WebViewOrigin : public WebViewTest
+{
+protected:
+    WebViewOrigin() { other.serve("/blank", {WebPage::kBlank}); }
+
+    void waitForOtherOrigin()
+    {
+        page->waitUntil("location.origin === " + WebPage::quoted(other.url()));
+        page->waitUntilLoaded();
+    }
+
+    devhost::HttpServer other;
+};
+
+TEST_F(WebViewOrigin, ServerRedirectsCarryTheTrustAlong)
+{
+    server().serve("/moved", {{}, "text/plain", 302, {"Location: " + other.url("/blank").toUtf8()}});
+    load(server().url("/moved"));
+    EXPECT_EQ(page->call("echo", "served"), "served");
+    push(R"({"name":"hello"})");
+    page->waitForPush("hello");
+}
+
+TEST_F(WebViewOrigin, APageThatGoesElsewhereGetsNothingUntilItIsBack)
+{
+    const QByteArray there = other.url("/blank").toUtf8();
+    server().serve("/moved", {{}, "text/plain", 302, {"Location: " + there}});
+    const QByteArray ways[] = {
+        "<script>location.replace('" + there + "')</script>",
+        "<script>location.href = '/moved'</script>",
+        "<meta http-equiv=refresh content='0; url=" + there + "'>",
+    };
+    for (const QByteArray& way : ways) {
+        SCOPED_TRACE(way.toStdString());
+        openView();
+        server().serve("/leaving", {way});
+        view->loadRequest(server().url("/leaving"));
+        waitForOtherOrigin();
+
+        EXPECT_EQ(page->call("getUser"), kRefused);
+        push(R"({"name":"updateUser"})");
+        view->SetStorageData(R"({"key":"value"})");
+        EXPECT_EQ(view->GetStorageData(), "");
+        EXPECT_FALSE(view->isStorageRestored());
+        EXPECT_THAT(page->pushNames(), IsEmpty());
+        EXPECT_EQ(page->run("localStorage.length"), 0);
+    }
+    EXPECT_THAT(calls, IsEmpty());
+
+    page->run("location.href = " + WebPage::quoted(server().url("/blank")));
+    page->waitUntil("location.origin === " + WebPage::quoted(server().url()));
+    EXPECT_EQ(page->call("echo", "served"), "served");
+}
+
+TEST_F(WebViewOrigin, OnlyFramesOfTheSameOriginAreServed)
+{
+    const QByteArray frame = "<script>top.postMessage(external.DispatchFun('m', name, 'served'), '*')</script>";
+    server().serve("/frame", {frame});
+    other.serve("/frame", {frame});
+    server().serve("/frames", {"<script>replies = []; onmessage = event => replies.push(event.data)</script>"
+                               "<iframe name=own src=/frame></iframe>"
+                               "<iframe name=sandboxed src=/frame sandbox='allow-scripts allow-modals'></iframe>"
+                               "<iframe name=foreign src="
+                               + other.url("/frame").toUtf8() + "></iframe>"});
+    load(server().url("/frames"));
+
+    page->waitUntil("replies.length === 3");
+    EXPECT_THAT(page->run("replies.sort()").toStringList(), ElementsAre("served", kRefused, kRefused));
+    EXPECT_THAT(calls, ElementsAre("own"));
+}
+
+using WebViewStorage = WebViewTest;
+
+TEST_F(WebViewStorage, ComesBackUnchangedInALaterView)
+{
+    const QJsonObject items{{awkwardText(), awkwardText()},
+                            {"__proto__", "a"},
+                            {"length", "b"},
+                            {"getItem", "c"},
+                            {"zero", QString(QChar(0)) + 'd'}};
+    loadBlank();
+    view->SetStorageData(QJsonDocument(items).toJson());
+    const QString saved = view->GetStorageData();
+    EXPECT_EQ(QJsonDocument::fromJson(saved.toUtf8()).object(), items);
+
+    openView();
+    loadBlank();
+    for (const char* noObject : {"", "[1]", "null", "\"text\"", "{\"a\":", "'); localStorage.x = ('"})
+        view->SetStorageData(noObject);
+    EXPECT_EQ(view->GetStorageData(), "{}");
+    EXPECT_TRUE(view->isStorageRestored());
+
+    view->SetStorageData(saved);
+    EXPECT_EQ(page->run("localStorage.getItem(" + WebPage::quoted(awkwardText()) + ')'), awkwardText());
+}
+
+TEST_F(WebViewStorage, IsNeitherRestoredNorReadAfterAFailedLoad)
+{
+    const QString nobodyListens = devhost::HttpServer().url("/");
+    for (const QString& url : {nobodyListens, QString("?type=aiDialog")}) {
+        load(url);
+        view->SetStorageData(R"({"key":"value"})");
+        EXPECT_EQ(view->GetStorageData(), "");
+    }
+
+    loadBlank();
+    EXPECT_EQ(view->GetStorageData(), "{}");
+    EXPECT_FALSE(view->isStorageRestored());
+}
+
+TEST_F(WebViewStorage, CanBeReadWhileTheApplicationQuits)
+{
+    loadBlank();
+    page->run("localStorage.key1 = 'value'");
+    QTimer::singleShot(0, [this] {
+        QCoreApplication::quit();
+        EXPECT_EQ(view->GetStorageData(), R"({"key1":"value"})");
+    });
+    QCoreApplication::exec();
+    EXPECT_EQ(view->GetStorageData(), R"({"key1":"value"})");
+}
+
+using WebViewNavigation = WebViewTest;
+
+TEST_F(WebViewNavigation, ALoadThatIsReplacedByAnotherDoesNotEnd)
+{
+    server().serve("/slow", {"<img src=/never>"});
+    server().hold("/never");
+    for (const char* path : {"/never", "/slow"}) {
+        SCOPED_TRACE(path);
+        openView();
+        endedLoads = 0;
+        const std::size_t before = server().requests("/never").size();
+        view->loadRequest(server().url(path));
+        ASSERT_TRUE(test::waitUntil([&] { return server().requests("/never").size() > before; }));
+
+        loadBlank();
+        EXPECT_EQ(view->runJavascript("document.title"), "Blank");
+        EXPECT_EQ(endedLoads, 1);
+    }
+}
+
+class Desktop : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_SLOT void open(const QUrl& url) { opened.append(url.toString()); }
+
+    QStringList opened;
+};
+
+TEST_F(WebViewNavigation, MailAndNewWindowLinksOpenOutsideAndScriptsOpenNothing)
+{
+    Desktop desktop;
+    for (const char* scheme : {"http", "mailto"})
+        QDesktopServices::setUrlHandler(scheme, &desktop, "open");
+    server().serve("/links", {"<!doctype html><p><a id=mail href='mailto:help@example.org'>Mail</a>"
+                              "<p><a id=window href=/outside target=_blank>Window</a>"
+                              "<p><button onclick=\"open('/popup'); window.clicked = true\">Script</button>"});
+    load(server().url("/links"));
+
+    page->run("document.querySelector('#window').click()");
+    page->click("button");
+    page->waitUntil("window.clicked");
+    page->click("#mail");
+    ASSERT_TRUE(test::waitUntil([&] { return !desktop.opened.isEmpty(); }));
+    page->click("#window");
+    ASSERT_TRUE(test::waitUntil([&] { return desktop.opened.size() >= 2; }));
+
+    EXPECT_THAT(desktop.opened, ElementsAre("mailto:help@example.org", server().url("/outside")));
+    EXPECT_EQ(page->run("location.pathname"), "/links");
+    EXPECT_THAT(server().requests("/outside"), IsEmpty());
+}
+
+} // namespace
+
+#include "web_view_test.moc"
