@@ -11,8 +11,6 @@ LoadingView::LoadingView(QWidget* parent)
     : QWidget(parent)
     , m_animation(new QMovie(this))
 {
-    setAttribute(Qt::WA_NativeWindow);
-
     auto* picture = new QLabel(this);
     picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     picture->setMovie(m_animation);

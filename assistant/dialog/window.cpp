@@ -62,14 +62,18 @@ bool CAiAsstDlg::InitializeControls()
         m_title = CAiAsstAui::GetXmlString(L"IDS_STR_AI_DLG_TITLE");
     setWindowTitle(QString::fromStdWString(m_title));
 
+    // Under X11 a floating window is made anew whenever it goes on top, and native children would be left black.
+    const bool native = !isWindow();
+
     m_webView = new WebViewInQt(this);
-    m_webView->setAttribute(Qt::WA_NativeWindow);
+    m_webView->setAttribute(Qt::WA_NativeWindow, native);
     m_webView->setHandler(this);
     m_webView->hide();
 
     if (m_loadingView)
         m_loadingView->dismiss();
     m_loadingView = new LoadingView(this);
+    m_loadingView->setAttribute(Qt::WA_NativeWindow, native);
     m_layout->setContentsMargins({});
     m_layout->addWidget(m_loadingView);
     m_loadingView->show();

@@ -159,6 +159,9 @@ TEST_F(Dialog, ATipIsOnTopOnlyWhileTheApplicationIsActive)
     EXPECT_EQ(afterChangeTo(Qt::ApplicationInactive), std::pair(false, false));
     EXPECT_EQ(afterChangeTo(Qt::ApplicationActive), std::pair(true, true));
 
+    for (const QWidget* child : tip->findChildren<QWidget*>())
+        EXPECT_FALSE(child->internalWinId()) << "A native child does not survive these changes under X11";
+
     module().OpenAiChat();
     afterChangeTo(Qt::ApplicationInactive);
     EXPECT_EQ(afterChangeTo(Qt::ApplicationActive), std::pair(true, false)) << "Beside the pane";
