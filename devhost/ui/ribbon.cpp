@@ -18,9 +18,6 @@ QToolBar* buttonRow(Qt::ToolButtonStyle style, int iconSide)
     auto* row = new QToolBar;
     row->setToolButtonStyle(style);
     row->setIconSize({iconSide, iconSide});
-    // As the skin has them. A tool bar would take them from there only at the first change of skin.
-    row->layout()->setContentsMargins({});
-    row->layout()->setSpacing(2);
     return row;
 }
 
