@@ -329,7 +329,7 @@ TEST_F(WebViewNavigation, MailAndNewWindowLinksOpenOutsideAndScriptsOpenNothing)
         QDesktopServices::setUrlHandler(scheme, &desktop, "open");
     server().serve("/links", {"<!doctype html><p><a id=mail href='mailto:help@example.org'>Mail</a>"
                               "<p><a id=window href=/outside target=_blank>Window</a>"
-                              "<p><button onclick=\"open('/popup'); window.clicked = true\">Script</button>"});
+                              "<p><button onclick=\"window.open('/popup'); clicked = true\">Script</button>"});
     load(server().url("/links"));
 
     page->run("document.querySelector('#window').click()");
