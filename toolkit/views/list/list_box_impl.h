@@ -68,6 +68,7 @@ public:
     /// Inserts a row with `cellCount` cells. Each of the first `keyedCells` carries the key to `datas`.
     int insertRow(int row, const ListBox::Texts& texts, int cellCount, ListBox::Datas datas, int keyedCells);
     bool DeleteItem(int row);
+    bool DeleteItems(int first, int count);
     bool DeleteSelItems();
     void Clear();
     /// Moves the rows, given in ascending order, in front of row `target`. Sorting must be off or paused.

@@ -95,6 +95,10 @@ int ListBoxImpl::insertRow(int row, const ListBox::Texts& texts, int cellCount, 
 
 void ListBoxImpl::removeRows(FollowedRows rows)
 {
+    // Qt would commit the edit in the middle of the removal, and sorting could then put another row in its place.
+    if (std::find(rows.begin(), rows.end(), follow(withWidgetOr(-1, &QTableWidget::currentRow))) != rows.end())
+        cancelEditing();
+
     std::vector<int> numbers;
     for (const FollowedRow& row : rows) {
         if (row.isValid())
@@ -119,6 +123,20 @@ bool ListBoxImpl::DeleteItem(int row)
     FollowedRows doomed{follow(row)};
     if (!singleSelection && selectedRows().empty())
         table->setCurrentCell(hasRow(row + 1) ? row + 1 : row - 1, 0);
+    removeRows(std::move(doomed));
+    return true;
+}
+
+bool ListBoxImpl::DeleteItems(int first, int count)
+{
+    if (!widget())
+        return true;
+    if (!cell(first, 0) || count > widget()->rowCount() - first)
+        return false;
+
+    FollowedRows doomed;
+    for (int row = first; row < first + count; ++row)
+        doomed.push_back(follow(row));
     removeRows(std::move(doomed));
     return true;
 }
@@ -222,12 +240,7 @@ bool ListBox::DeleteItem(int row)
 
 bool ListBox::DeleteItems(int first, int count)
 {
-    return d->withWidgetOr(true, [&](ListBoxQt& table) {
-        if (!table.item(first, 0) || count > table.rowCount() - first)
-            return false;
-        table.model()->removeRows(first, count);
-        return true;
-    });
+    return d->DeleteItems(first, count);
 }
 
 bool ListBox::DeleteSelItems()

@@ -124,6 +124,16 @@ TEST_F(ListEditing, RowIsReportedWhereSortingHasPutIt)
     EXPECT_THAT(log.take(), ElementsAre("changed(1)", "finished(1)", "edited(1, 0, a, x)"));
 }
 
+TEST_F(ListEditing, DeletingTheEditedRowOfASortedListSparesTheOthers)
+{
+    list->SortColumn(0, ListBox::SortMode::Ascending, true);
+    doubleClick(onCell(0));
+    type("x");
+    EXPECT_TRUE(list->DeleteItems(0, 1));
+    EXPECT_EQ(texts(), L"b");
+    EXPECT_THAT(log.take(), ElementsAre("finished(0)", "edited(0, 0, a, a)"));
+}
+
 TEST_F(ListEditing, HandlerMayRemoveTheRowAsItsEditorOpens)
 {
     list->EditorCreated.connect([&](int row, Edit*) { list->DeleteItem(row); });
