@@ -38,4 +38,16 @@ QByteArray iconFile(const std::vector<int>& edges)
     return directory + pictures;
 }
 
+QRect areaOfColor(const QImage& image, const QColor& color)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == color)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
 } // namespace test

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include <vector>
@@ -16,6 +18,9 @@ QByteArray pictureFile(QSize size, const QColor& color = Qt::red, const char* fo
 
 /// The contents of an ICO file with a square picture for each edge length, in that order.
 QByteArray iconFile(const std::vector<int>& edges);
+
+/// The smallest rectangle around the pixels of that colour.
+QRect areaOfColor(const QImage& image, const QColor& color);
 
 inline const unsigned char* bytesOf(const QByteArray& data)
 {

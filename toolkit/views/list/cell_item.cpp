@@ -50,6 +50,8 @@ bool CustomQTableWidgetItem::operator<(const QTableWidgetItem& other) const
     const auto list = m_list.ownerImpl();
     if (!list)
         return QTableWidgetItem::operator<(other);
+    if (!list->cellsToGather.empty())
+        return list->cellsToGather.count(this) < list->cellsToGather.count(&other);
 
     const QVariant left = data(Qt::DisplayRole);
     const QVariant right = other.data(Qt::DisplayRole);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace VUVUre {
@@ -130,7 +131,8 @@ public:
     DataHolder itemData;
     bool sortsCaseSensitively = true;
     std::map<int, ListBox::SortFunc> sortFunctions;
-    bool orderIsStale = false; ///< The sort rule has changed since the last sort.
+    bool orderIsStale = false;                                 ///< The sort rule has changed since the last sort.
+    std::unordered_set<const QTableWidgetItem*> cellsToGather; ///< Overrules the sort rule within gatherAtEnd().
 
     // Look
     int backgroundColor = ListBox::kColorNotSet;
@@ -162,6 +164,7 @@ private:
     /// -1 while the rows are in no particular order.
     int sortedColumn() const;
     void sortRows();
+    bool gatherAtEnd(const std::vector<int>& rows);
     bool precedes(const QTableWidgetItem* first, const QTableWidgetItem* second) const;
     bool isInOrder(int row) const;
     int placeFor(const Cells& cells, int wanted);

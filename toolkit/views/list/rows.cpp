@@ -13,6 +13,8 @@
 namespace VUVUre {
 namespace {
 
+constexpr std::size_t kFewRuns = 32;
+
 struct Run {
     int first;
     int count;
@@ -108,7 +110,11 @@ void ListBoxImpl::removeRows(FollowedRows rows)
     // Qt visits every followed row for each removal.
     rows.clear();
 
-    for (const Run& run : runsFromTheBottom(numbers))
+    std::vector<Run> runs = runsFromTheBottom(numbers);
+    // Each removal also visits every remaining row, so many runs are made into one.
+    if (const auto count = static_cast<int>(numbers.size()); runs.size() > kFewRuns && gatherAtEnd(numbers))
+        runs = {{widget()->rowCount() - count, count}};
+    for (const Run& run : runs)
         withWidget([run](ListBoxQt& table) { table.model()->removeRows(run.first, run.count); });
 }
 

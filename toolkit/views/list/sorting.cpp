@@ -6,6 +6,7 @@
 #include "toolkit/views/list/sort_pause.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace VUVUre {
@@ -86,6 +87,36 @@ void ListBoxImpl::sortBy(int column, Qt::SortOrder order)
         table.horizontalHeader()->setSortIndicator(column, order);
     });
     sortRows();
+}
+
+/// Sorts rows that are about to be removed behind all others, which keep their order.
+/// Refuses while there is a selection, whose reports would name the wrong rows, or a row that a form has made.
+bool ListBoxImpl::gatherAtEnd(const std::vector<int>& rows)
+{
+    ListBoxQt& table = *widget();
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (!dynamic_cast<CustomQTableWidgetItem*>(table.item(row, 0)))
+            return false;
+    }
+    if (table.selectionModel()->hasSelection())
+        return false;
+
+    for (const int row : rows)
+        cellsToGather.insert(table.item(row, 0));
+
+    // The current row is not to travel along: it passes to the nearest row above that stays, or else to the first.
+    const auto goes = [&](int row) { return cellsToGather.count(table.item(row, 0)) > 0; };
+    int heir = table.currentRow();
+    while (goes(heir) && heir > 0)
+        --heir;
+    while (goes(heir))
+        ++heir;
+    table.setCurrentCell(heir, table.currentColumn(), QItemSelectionModel::NoUpdate);
+
+    const QScopedValueRollback notReallySorted(orderIsStale);
+    table.model()->sort(0);
+    cellsToGather.clear();
+    return true;
 }
 
 void ListBoxImpl::SortingEnable(bool enable)

@@ -36,18 +36,9 @@ protected:
         return widget.styleSheet().section("QPushButton" + state + " {", 1, 1).section('}', 0, 0).toStdString();
     }
 
-    /// The smallest rectangle around the pixels of that colour.
     QRect areaOf(const QColor& color, const QRect& painted = {0, 0, -1, -1}) const
     {
-        const QImage image = widget.grab(painted).toImage();
-        QRect area;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixelColor(x, y) == color)
-                    area |= QRect(x, y, 1, 1);
-            }
-        }
-        return area;
+        return test::areaOfColor(widget.grab(painted).toImage(), color);
     }
 
     std::shared_ptr<ContextMenu> attachMenu(std::function<void()> onChoose)

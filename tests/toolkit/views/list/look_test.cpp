@@ -12,18 +12,9 @@ namespace {
 
 using ListLook = ListTest;
 
-/// The smallest rectangle around the widget's pixels of that colour.
 QRect areaOf(QWidget& widget, const QColor& color)
 {
-    const QImage picture = widget.grab().toImage();
-    QRect area;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixelColor(x, y) == color)
-                area |= QRect(x, y, 1, 1);
-        }
-    }
-    return area;
+    return test::areaOfColor(widget.grab().toImage(), color);
 }
 
 TEST_F(ListLook, HitTestTellsThePartsOfARowApart)

@@ -93,6 +93,24 @@ TEST_F(ListRows, ScatteredSelectionIsReportedAndDeletedFromTheBottom)
     EXPECT_THAT(list->SelectedItems(), IsEmpty());
 }
 
+TEST_F(ListRows, ManyScatteredRowsGoWithoutDisturbingTheRest)
+{
+    std::wstring kept;
+    list->SetSingleSelection(false);
+    for (wchar_t letter = L'z'; letter >= L'A'; --letter) {
+        kept += letter;
+        fill({letter, L'#'});
+        list->SetSel(list->Count() - 1, true);
+    }
+    list->SetSel(5, true);
+
+    list->DeleteSelItems();
+    EXPECT_EQ(texts(), kept);
+    EXPECT_EQ(list->GetItem(table->currentRow(), 0), L"x");
+    list->SortColumn(0, ListBox::SortMode::Ascending, true);
+    EXPECT_EQ(texts(), std::wstring(kept.rbegin(), kept.rend()));
+}
+
 TEST_F(ListRows, DeletingFromAnEmptyMultipleSelectionSelectsANeighbour)
 {
     fill(L"abcd");
