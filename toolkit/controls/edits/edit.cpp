@@ -2,6 +2,7 @@
 
 #include "toolkit/controls/edits/edit_impl.h"
 #include "toolkit/controls/edits/text_field.h"
+#include "toolkit/core/colors.h"
 #include "toolkit/core/strings.h"
 
 #include <QPalette>
@@ -10,13 +11,6 @@
 
 namespace VUVUre {
 namespace {
-
-void setPaletteColor(QWidget& widget, QPalette::ColorRole role, QRgb color)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(role, QColor(color));
-    widget.setPalette(palette);
-}
 
 void fillRole(QWidget& widget, QPalette::ColorRole role, int color)
 {

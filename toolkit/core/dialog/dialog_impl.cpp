@@ -1,5 +1,6 @@
 #include "toolkit/core/dialog/dialog_impl.h"
 
+#include "toolkit/core/colors.h"
 #include "toolkit/core/dialog/event_bridge.h"
 #include "toolkit/core/enum_conversions.h"
 #include "toolkit/core/pictures.h"
@@ -128,12 +129,7 @@ void Dialog::impl::SetWindowTitle(const std::wstring& title)
 
 void Dialog::impl::SetBackgroundColor(int rgb)
 {
-    withWidget([rgb](QWidget& window) {
-        QPalette palette = window.palette();
-        palette.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(rgb)));
-        window.setAutoFillBackground(true);
-        window.setPalette(palette);
-    });
+    withWidget(fillBackground, static_cast<QRgb>(rgb));
 }
 
 int Dialog::impl::GetBackgroundColor() const

@@ -1,0 +1,51 @@
+#include "toolkit/controls/containers/line.h"
+
+#include "toolkit/core/control_impl.h"
+#include <QFrame>
+#include "toolkit/core/colors.h"
+
+namespace VUVUre {
+
+class LineQt : public QFrame
+{
+    Q_OBJECT
+};
+
+class Line::impl : public ControlImpl<Line, LineQt>
+{
+public:
+    explicit impl(Line& owner)
+        : ControlImpl(owner)
+    {
+widget()->setFrameShadow(QFrame::Plain);
+    }
+};
+
+Line::Line()
+    : BaseGUIObject(ControlType::Line)
+    , d(*this)
+{}
+
+void Line::SetLineColor(unsigned int color)
+{
+d->withWidget(setPaletteColor, QPalette::WindowText, color);
+}
+
+QWidget* Line::GetWndPtr() const
+{
+return d->widget();
+}
+
+bool Line::Create(QWidget* parent)
+{
+return d->Create(parent);
+}
+
+std::shared_ptr<BaseImplQt> Line::GetBaseImpl() const
+{
+    return d.base();
+}
+
+} // namespace VUVUre
+
+#include "line.moc"
