@@ -1,8 +1,9 @@
 #include "toolkit/controls/containers/child_dialog.h"
 
-#include "toolkit/core/control_impl.h"
-#include <QWidget>
 #include "toolkit/core/colors.h"
+#include "toolkit/core/control_impl.h"
+
+#include <QWidget>
 
 namespace VUVUre {
 
@@ -26,22 +27,22 @@ ChildDialog::ChildDialog()
 
 void ChildDialog::SetVisible(bool show)
 {
-d->Show(show, true);
+    d->Show(show, true);
 }
 
 void ChildDialog::SetBackgroundColor(int rgb)
 {
-d->withWidget([&](QWidget& panel) {
-d->backgroundColor = rgb;
-// A page would otherwise take the role of its container.
-panel.setBackgroundRole(QPalette::Window);
-fillBackground(panel, static_cast<QRgb>(rgb));
-});
+    d->withWidget([&](QWidget& panel) {
+        d->backgroundColor = rgb;
+        // A page would otherwise take the role of its container.
+        panel.setBackgroundRole(QPalette::Window);
+        fillBackground(panel, static_cast<QRgb>(rgb));
+    });
 }
 
 int ChildDialog::BackgroundColor() const
 {
-return d->backgroundColor;
+    return d->backgroundColor;
 }
 
 std::shared_ptr<BaseImplQt> ChildDialog::GetBaseImpl() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/core/control.h"
+
 #include <memory>
 
 namespace VUVUre {

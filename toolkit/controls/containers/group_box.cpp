@@ -1,8 +1,9 @@
 #include "toolkit/controls/containers/group_box.h"
 
 #include "toolkit/core/control_impl.h"
-#include <QGroupBox>
 #include "toolkit/core/strings.h"
+
+#include <QGroupBox>
 
 namespace VUVUre {
 
@@ -16,17 +17,17 @@ class GroupBox::impl : public ControlImpl<GroupBox, GroupBoxQt>
 public:
     using ControlImpl::ControlImpl;
 
-/// What the box covers is always painted at once.
-void Show(bool show, bool /*repaint*/) override
-{
-requireWidget().setVisible(show);
-withWidget([](QWidget& box) {
-if (QWidget* parent = box.parentWidget())
-parent->repaint(box.geometry());
-else
-box.repaint();
-});
-}
+    /// What the box covers is always painted at once.
+    void Show(bool show, bool /*repaint*/) override
+    {
+        requireWidget().setVisible(show);
+        withWidget([](QWidget& box) {
+            if (QWidget* parent = box.parentWidget())
+                parent->repaint(box.geometry());
+            else
+                box.repaint();
+        });
+    }
 };
 
 GroupBox::GroupBox()
@@ -36,12 +37,12 @@ GroupBox::GroupBox()
 
 void GroupBox::SetText(const std::wstring& text)
 {
-d->withWidget(&QGroupBox::setTitle, toQString(text));
+    d->withWidget(&QGroupBox::setTitle, toQString(text));
 }
 
 std::wstring GroupBox::GetText() const
 {
-return toWString(d->withWidget(&QGroupBox::title));
+    return toWString(d->withWidget(&QGroupBox::title));
 }
 
 void GroupBox::SetColors(unsigned long, unsigned long) {}

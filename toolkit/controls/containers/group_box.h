@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/core/control.h"
+
 #include <memory>
 #include <string>
 

@@ -1,8 +1,9 @@
 #include "toolkit/controls/containers/line.h"
 
-#include "toolkit/core/control_impl.h"
-#include <QFrame>
 #include "toolkit/core/colors.h"
+#include "toolkit/core/control_impl.h"
+
+#include <QFrame>
 
 namespace VUVUre {
 
@@ -17,7 +18,7 @@ public:
     explicit impl(Line& owner)
         : ControlImpl(owner)
     {
-widget()->setFrameShadow(QFrame::Plain);
+        widget()->setFrameShadow(QFrame::Plain);
     }
 };
 
@@ -28,17 +29,17 @@ Line::Line()
 
 void Line::SetLineColor(unsigned int color)
 {
-d->withWidget(setPaletteColor, QPalette::WindowText, color);
+    d->withWidget(setPaletteColor, QPalette::WindowText, color);
 }
 
 QWidget* Line::GetWndPtr() const
 {
-return d->widget();
+    return d->widget();
 }
 
 bool Line::Create(QWidget* parent)
 {
-return d->Create(parent);
+    return d->Create(parent);
 }
 
 std::shared_ptr<BaseImplQt> Line::GetBaseImpl() const

@@ -1,6 +1,7 @@
 #include "toolkit/controls/containers/scroll_area.h"
 
 #include "toolkit/core/control_impl.h"
+
 #include <QScrollArea>
 
 namespace VUVUre {

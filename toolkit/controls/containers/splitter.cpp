@@ -1,6 +1,7 @@
 #include "toolkit/controls/containers/splitter.h"
 
 #include "toolkit/core/control_impl.h"
+
 #include <QSplitter>
 
 namespace VUVUre {
@@ -23,30 +24,30 @@ Splitter::Splitter()
 
 void Splitter::SetDynamicResizing(bool dynamic)
 {
-d->withWidget(&QSplitter::setOpaqueResize, dynamic);
+    d->withWidget(&QSplitter::setOpaqueResize, dynamic);
 }
 
 bool Splitter::DynamicResizing() const
 {
-return d->withWidget(&QSplitter::opaqueResize);
+    return d->withWidget(&QSplitter::opaqueResize);
 }
 
 void Splitter::SetSizes(const std::list<int>& sizes)
 {
-if (!sizes.empty())
-d->withWidget(&QSplitter::setSizes, QList<int>(sizes.begin(), sizes.end()));
+    if (!sizes.empty())
+        d->withWidget(&QSplitter::setSizes, QList<int>(sizes.begin(), sizes.end()));
 }
 
 void Splitter::SetHandleWidth(int width)
 {
-d->withWidget(&QSplitter::setHandleWidth, width);
+    d->withWidget(&QSplitter::setHandleWidth, width);
 }
 
 void Splitter::AddView(BaseGUIObject*) {}
 
 std::vector<BaseGUIObject*> Splitter::GetViews() const
 {
-return {};
+    return {};
 }
 
 std::shared_ptr<BaseImplQt> Splitter::GetBaseImpl() const

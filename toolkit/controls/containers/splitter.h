@@ -1,8 +1,9 @@
 #pragma once
 
 #include "toolkit/core/control.h"
-#include <memory>
+
 #include <list>
+#include <memory>
 #include <vector>
 
 namespace VUVUre {

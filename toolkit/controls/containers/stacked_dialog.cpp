@@ -1,8 +1,9 @@
 #include "toolkit/controls/containers/stacked_dialog.h"
 
-#include "toolkit/core/control_impl.h"
-#include <QStackedWidget>
 #include "toolkit/controls/containers/pages.h"
+#include "toolkit/core/control_impl.h"
+
+#include <QStackedWidget>
 
 namespace VUVUre {
 
@@ -24,29 +25,29 @@ StackedDialog::StackedDialog()
 
 void StackedDialog::SetCurrentIndex(int index)
 {
-d->withWidget(&QStackedWidget::setCurrentIndex, index);
+    d->withWidget(&QStackedWidget::setCurrentIndex, index);
 }
 
 int StackedDialog::GetCurrentIndex() const
 {
-return d->withWidget(&QStackedWidget::currentIndex);
+    return d->withWidget(&QStackedWidget::currentIndex);
 }
 
 QWidget* StackedDialog::GetPage(int index) const
 {
-return d->requireWidget().widget(index);
+    return d->requireWidget().widget(index);
 }
 
 int StackedDialog::InsertChildDialog(int index, QWidget* page)
 {
-return page ? d->withWidget(&QStackedWidget::insertWidget, index, page) : -1;
+    return page ? d->withWidget(&QStackedWidget::insertWidget, index, page) : -1;
 }
 
 void StackedDialog::AddChildDialog(ChildDialog*) {}
 
 void StackedDialog::EnablePage(int index, bool enable, bool recursive)
 {
-enablePage(d->requireWidget().widget(index), enable, recursive);
+    enablePage(d->requireWidget().widget(index), enable, recursive);
 }
 
 std::shared_ptr<BaseImplQt> StackedDialog::GetBaseImpl() const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "toolkit/core/control.h"
-#include <memory>
+
 #include <QImage>
+
+#include <memory>
 
 namespace VUVUre {
 

@@ -1,26 +1,27 @@
 #include "toolkit/controls/edits/date_edit.h"
 
 #include "toolkit/core/control_impl.h"
-#include <QDateEdit>
 #include "toolkit/core/strings.h"
+
+#include <QDateEdit>
 #include <QFileInfo>
 
 namespace VUVUre {
 namespace {
 
-
 ZqDateTime recordOf(const QDateTime& dateTime)
 {
-const auto field = [](int value) { return static_cast<std::uint16_t>(value); };
-const QDate date = dateTime.date();
-const QTime time = dateTime.time();
-return {field(date.year()), field(date.month()), field(date.day()), field(time.hour()), field(time.minute()), field(time.second())};
+    const auto field = [](int value) { return static_cast<std::uint16_t>(value); };
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
+    return {field(date.year()), field(date.month()),  field(date.day()),
+            field(time.hour()), field(time.minute()), field(time.second())};
 }
 
 QString dropDownSheet(QString picturePath)
 {
-picturePath.replace('\\', R"(\\)").replace('"', R"(\")").replace('\n', R"(\00000a)");
-return "QDateEdit::drop-down{background-color: white;image: url(\"" + picturePath + "\");image-position: left;}";
+    picturePath.replace('\\', R"(\\)").replace('"', R"(\")").replace('\n', R"(\00000a)");
+    return "QDateEdit::drop-down{background-color: white;image: url(\"" + picturePath + "\");image-position: left;}";
 }
 
 } // namespace
@@ -36,7 +37,8 @@ public:
     explicit impl(DateEdit& owner)
         : ControlImpl(owner)
     {
-onSignal(widget(), &QDateEdit::dateTimeChanged, [this](const QDateTime& value) { fire(&DateEdit::DateTimeChanged, recordOf(value)); });
+        onSignal(widget(), &QDateEdit::dateTimeChanged,
+                 [this](const QDateTime& value) { fire(&DateEdit::DateTimeChanged, recordOf(value)); });
     }
 };
 
@@ -47,32 +49,32 @@ DateEdit::DateEdit()
 
 bool DateEdit::SetDateTime(const ZqDateTime& dateTime)
 {
-// Each half is checked alone, because QDateTime takes a time that does not exist for midnight.
-const QDate date(dateTime.year, dateTime.month, dateTime.day);
-const QTime time(dateTime.hour, dateTime.minute, dateTime.second);
-const QDateTime value(date, time);
-if (!date.isValid() || !time.isValid() || !value.isValid() || !d->widget())
-return false;
-d->withWidget(&QDateEdit::setDateTime, value);
-return true;
+    // Each half is checked alone, because QDateTime takes a time that does not exist for midnight.
+    const QDate date(dateTime.year, dateTime.month, dateTime.day);
+    const QTime time(dateTime.hour, dateTime.minute, dateTime.second);
+    const QDateTime value(date, time);
+    if (!date.isValid() || !time.isValid() || !value.isValid() || !d->widget())
+        return false;
+    d->withWidget(&QDateEdit::setDateTime, value);
+    return true;
 }
 
 ZqDateTime DateEdit::GetDateTime() const
 {
-return d->withWidget([](const QDateEdit& edit) { return recordOf(edit.dateTime()); });
+    return d->withWidget([](const QDateEdit& edit) { return recordOf(edit.dateTime()); });
 }
 
 void DateEdit::LoadPicture(const std::wstring& path)
 {
-const QFileInfo file(toQString(path));
-d->withWidget(&QWidget::setStyleSheet, file.isFile() ? dropDownSheet(file.absoluteFilePath()) : QString());
+    const QFileInfo file(toQString(path));
+    d->withWidget(&QWidget::setStyleSheet, file.isFile() ? dropDownSheet(file.absoluteFilePath()) : QString());
 }
 
 void DateEdit::LoadPicture(const unsigned char*, int, ImageTypes) {}
 
 QWidget* DateEdit::GetWndPtr() const
 {
-return d->widget();
+    return d->widget();
 }
 
 std::shared_ptr<BaseImplQt> DateEdit::GetBaseImpl() const

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "toolkit/core/control.h"
-#include <memory>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace VUVUre {

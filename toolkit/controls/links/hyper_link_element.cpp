@@ -36,82 +36,82 @@ HyperLinkElement::HyperLinkElement()
 
 void HyperLinkElement::SetURL(const std::wstring& url)
 {
-d->url = url;
+    d->url = url;
 }
 
 std::wstring HyperLinkElement::GetURL() const
 {
-return d->url;
+    return d->url;
 }
 
 void HyperLinkElement::SetText(const std::wstring& text)
 {
-d->text = text;
+    d->text = text;
 }
 
 std::wstring HyperLinkElement::GetText() const
 {
-return d->text;
+    return d->text;
 }
 
 void HyperLinkElement::SetbDefaultClickProcess(bool reportClicks)
 {
-d->withWidget(&QLabel::setOpenExternalLinks, !reportClicks);
-d->withWidget(&HyperLinkElementQt::refresh);
+    d->withWidget(&QLabel::setOpenExternalLinks, !reportClicks);
+    d->withWidget(&HyperLinkElementQt::refresh);
 }
 
 void HyperLinkElement::SetColors(RGBColor link, RGBColor visited, RGBColor hover)
 {
-d->linkColor = link;
-d->visitedColor = visited;
-d->hoverColor = hover;
-d->withWidget(&HyperLinkElementQt::refresh);
+    d->linkColor = link;
+    d->visitedColor = visited;
+    d->hoverColor = hover;
+    d->withWidget(&HyperLinkElementQt::refresh);
 }
 
 RGBColor HyperLinkElement::GetLinkColor() const
 {
-return d->linkColor;
+    return d->linkColor;
 }
 
 RGBColor HyperLinkElement::GetVisitedColor() const
 {
-return d->visitedColor;
+    return d->visitedColor;
 }
 
 RGBColor HyperLinkElement::GetHoverColor() const
 {
-return d->hoverColor;
+    return d->hoverColor;
 }
 
 void HyperLinkElement::SetVisited(bool visited)
 {
-d->visited = visited;
-d->withWidget(&HyperLinkElementQt::refresh);
+    d->visited = visited;
+    d->withWidget(&HyperLinkElementQt::refresh);
 }
 
 bool HyperLinkElement::GetVisited() const
 {
-return d->visited;
+    return d->visited;
 }
 
 void HyperLinkElement::SetUnderline(bool underline)
 {
-d->underline = underline;
+    d->underline = underline;
 }
 
 bool HyperLinkElement::GetUnderline() const
 {
-return d->underline;
+    return d->underline;
 }
 
 bool HyperLinkElement::Create(QWidget* parent)
 {
-return d->Create(parent);
+    return d->Create(parent);
 }
 
 std::shared_ptr<BaseImplQt> HyperLinkElement::GetBaseImpl() const
 {
-return d.base();
+    return d.base();
 }
 
 } // namespace VUVUre

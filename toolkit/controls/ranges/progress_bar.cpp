@@ -1,6 +1,7 @@
 #include "toolkit/controls/ranges/progress_bar.h"
 
 #include "toolkit/core/control_impl.h"
+
 #include <QProgressBar>
 
 namespace VUVUre {
@@ -16,25 +17,25 @@ public:
     explicit impl(ProgressBar& owner)
         : ControlImpl(owner)
     {
-forwardSignal(&QProgressBar::valueChanged, &ProgressBar::ValueChanged);
+        forwardSignal(&QProgressBar::valueChanged, &ProgressBar::ValueChanged);
     }
 
-bool setValue(int value)
-{
-QProgressBar* bar = widget();
-if (!bar || value < bar->minimum() || value > bar->maximum())
-return false;
-bar->setValue(value);
-return true;
-}
+    bool setValue(int value)
+    {
+        QProgressBar* bar = widget();
+        if (!bar || value < bar->minimum() || value > bar->maximum())
+            return false;
+        bar->setValue(value);
+        return true;
+    }
 
-void setRange(int minimum, int maximum)
-{
-const int value = withWidget(&QProgressBar::value);
-if (value < minimum || value > maximum)
-setValue(minimum);
-withWidget(&QProgressBar::setRange, minimum, maximum);
-}
+    void setRange(int minimum, int maximum)
+    {
+        const int value = withWidget(&QProgressBar::value);
+        if (value < minimum || value > maximum)
+            setValue(minimum);
+        withWidget(&QProgressBar::setRange, minimum, maximum);
+    }
 };
 
 ProgressBar::ProgressBar()
@@ -44,27 +45,27 @@ ProgressBar::ProgressBar()
 
 void ProgressBar::SetRange(int minimum, int maximum)
 {
-d->setRange(minimum, maximum);
+    d->setRange(minimum, maximum);
 }
 
 int ProgressBar::GetMinimum() const
 {
-return d->withWidget(&QProgressBar::minimum);
+    return d->withWidget(&QProgressBar::minimum);
 }
 
 int ProgressBar::GetMaximum() const
 {
-return d->withWidget(&QProgressBar::maximum);
+    return d->withWidget(&QProgressBar::maximum);
 }
 
 bool ProgressBar::SetValue(int value)
 {
-return d->setValue(value);
+    return d->setValue(value);
 }
 
 int ProgressBar::GetValue() const
 {
-return d->withWidget(&QProgressBar::value);
+    return d->withWidget(&QProgressBar::value);
 }
 
 std::shared_ptr<BaseImplQt> ProgressBar::GetBaseImpl() const

@@ -1,8 +1,9 @@
 #include "toolkit/controls/ranges/scroll_bar.h"
 
-#include "toolkit/core/control_impl.h"
-#include <QScrollBar>
 #include "toolkit/core/colors.h"
+#include "toolkit/core/control_impl.h"
+
+#include <QScrollBar>
 
 namespace VUVUre {
 
@@ -17,8 +18,8 @@ public:
     explicit impl(ScrollBar& owner)
         : ControlImpl(owner)
     {
-widget()->setPageStep(1);
-onSignal(widget(), &QScrollBar::valueChanged, [this](int value) { fire(&ScrollBar::ValueChanged, value); });
+        widget()->setPageStep(1);
+        onSignal(widget(), &QScrollBar::valueChanged, [this](int value) { fire(&ScrollBar::ValueChanged, value); });
     }
 
     int backgroundColor = -1;
@@ -31,15 +32,15 @@ ScrollBar::ScrollBar()
 
 void ScrollBar::SetBackgroundColor(int rgb)
 {
-d->withWidget([&](QWidget& bar) {
-d->backgroundColor = rgb;
-fillBackground(bar, static_cast<QRgb>(rgb));
-});
+    d->withWidget([&](QWidget& bar) {
+        d->backgroundColor = rgb;
+        fillBackground(bar, static_cast<QRgb>(rgb));
+    });
 }
 
 int ScrollBar::GetBackgroundColor() const
 {
-return d->backgroundColor;
+    return d->backgroundColor;
 }
 
 std::shared_ptr<BaseImplQt> ScrollBar::GetBaseImpl() const

@@ -1,6 +1,7 @@
 #include "toolkit/controls/ranges/slider.h"
 
 #include "toolkit/core/control_impl.h"
+
 #include <QSlider>
 
 namespace VUVUre {
@@ -16,8 +17,8 @@ public:
     explicit impl(Slider& owner)
         : ControlImpl(owner)
     {
-forwardSignal(&QSlider::sliderReleased, &Slider::SliderReleased);
-onSignal(widget(), &QSlider::valueChanged, [this](int value) { fire(&Slider::ValueChanged, value); });
+        forwardSignal(&QSlider::sliderReleased, &Slider::SliderReleased);
+        onSignal(widget(), &QSlider::valueChanged, [this](int value) { fire(&Slider::ValueChanged, value); });
     }
 };
 

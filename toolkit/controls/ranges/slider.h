@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/controls/ranges/range_control.h"
+
 #include <memory>
 
 namespace VUVUre {

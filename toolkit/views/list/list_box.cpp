@@ -3,21 +3,12 @@
 
 #include "toolkit/views/list/list_box.h"
 
+#include "toolkit/core/colors.h"
 #include "toolkit/views/list/list_box_impl.h"
 
 #include <QHeaderView>
 
 namespace VUVUre {
-namespace {
-
-void setPaletteColor(QWidget& widget, QPalette::ColorRole role, int rgb)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(role, QColor(static_cast<QRgb>(rgb)));
-    widget.setPalette(palette);
-}
-
-} // namespace
 
 ListBox::ListBox()
     : BaseGUIObject(ControlType::ListBox)

@@ -1,7 +1,6 @@
-#include "toolkit/controls/drawing/draw_element.h"
-
 #include "tests/support/qt.h"
 #include "tests/toolkit/support/form.h"
+#include "toolkit/controls/drawing/draw_element.h"
 
 #include <QMouseEvent>
 

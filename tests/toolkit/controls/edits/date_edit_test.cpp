@@ -1,7 +1,6 @@
-#include "toolkit/controls/edits/date_edit.h"
-
 #include "tests/support/qt.h"
 #include "tests/toolkit/support/form.h"
+#include "toolkit/controls/edits/date_edit.h"
 
 #include <QDateEdit>
 #include <QDir>

@@ -1,7 +1,6 @@
-#include "toolkit/controls/links/hyper_link_element.h"
-
 #include "tests/support/qt.h"
 #include "tests/toolkit/support/form.h"
+#include "toolkit/controls/links/hyper_link_element.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -68,7 +68,8 @@ TEST(ProgressBar, RefusesValuesOutsideItsRange)
 
 TEST(ProgressBar, ANewRangeMovesTheValueOnlyWithinTheOldOne)
 {
-    const std::tuple<int, int, std::vector<std::string>> cases[] = {{20, 50, {"value(20)"}}, {200, 300, {}}, {0, 60, {}}};
+    const std::tuple<int, int, std::vector<std::string>> cases[] = {
+        {20, 50, {"value(20)"}}, {200, 300, {}}, {0, 60, {}}};
     for (const auto& [minimum, maximum, signalsSeen] : cases) {
         test::Placed<ProgressBar> bar;
         bar->SetValue(10);
