@@ -10,8 +10,10 @@ extern "C" {
 
 Q_DECL_EXPORT const char* __lsan_default_suppressions()
 {
-    // Qt's offscreen platform never frees its screen.
+    // Qt's offscreen platform never frees its screen, nor the web engine its watcher of devices.
     return "leak:libfontconfig\n"
+           "leak:libQt5WebEngineCore\n"
+           "leak:libudev\n"
            "leak:QScreen::QScreen\n";
 }
 
