@@ -5,6 +5,7 @@
 #include "devhost/core/containers.h"
 #include "devhost/core/geometry.h"
 #include "devhost/core/strings.h"
+#include "devhost/core/xml.h"
 #include "devhost/pdf/entries.h"
 #include "devhost/siblings/ocr.h"
 #include "devhost/ui/account_button.h"
@@ -34,6 +35,7 @@ Host::Host(const Options& options)
     bindPdf(m_entries);
     bindSettings(m_entries, m_facts);
     bindStrings(m_entries);
+    bindXml(m_entries);
 
     QObject::connect(&m_desktop, &Desktop::windowOpened, [this](MainWindow* window) {
         addAccountButton(window->ribbon(), m_login);
