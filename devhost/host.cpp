@@ -8,6 +8,7 @@
 #include "devhost/core/xml.h"
 #include "devhost/pdf/entries.h"
 #include "devhost/siblings/ocr.h"
+#include "devhost/siblings/page_format.h"
 #include "devhost/ui/account_button.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@ Host::Host(const Options& options)
     bindFacts(m_entries, m_facts);
     bindGeometry(m_entries);
     bindOcr(m_entries);
+    bindPageFormat(m_entries);
     bindPdf(m_entries);
     bindSettings(m_entries, m_facts);
     bindStrings(m_entries);

@@ -12,11 +12,17 @@ using namespace devhost;
 _t_ZK_Document::_t_ZK_Document(std::unique_ptr<pdf::Document> pdf)
     : m_pdf(std::move(pdf))
     , m_path(m_pdf->path())
+    , m_fileTime(QFileInfo(m_path).lastModified())
     , m_title(QFileInfo(m_path).fileName())
 {
     reloadPages();
     if (pdf::wantsTwoColumns(*m_pdf))
         m_view.setLayout(DocView::Layout::TwoColumns);
+}
+
+bool _t_ZK_Document::isFrom(const QFileInfo& file) const
+{
+    return file.exists() && file == QFileInfo(m_path) && file.lastModified() == m_fileTime;
 }
 
 void _t_ZK_Document::setTitle(const QString& title)
@@ -38,6 +44,7 @@ bool _t_ZK_Document::saveAs(const QString& path)
     if (path != m_path)
         m_title = QFileInfo(path).fileName();
     m_path = path;
+    m_fileTime = QFileInfo(path).lastModified();
     if (_t_ZT_FileRead* file = m_pdf->file()) // The plug-in reads the file that the document goes by.
         file->open(path);
     m_modified = false;

@@ -6,6 +6,8 @@
 #include "devhost/editor/undo_history.h"
 #include "devhost/pdf/document.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -24,6 +26,8 @@ public:
 
     devhost::pdf::Document* pdf() const { return m_pdf.get(); }
     QString path() const { return m_path; }
+    /// Whether this is the document's file, and nobody else has written to it since.
+    bool isFrom(const QFileInfo& file) const;
     QString title() const { return m_title; }
     void setTitle(const QString& title);
 
@@ -60,6 +64,7 @@ Q_SIGNALS:
 private:
     std::unique_ptr<devhost::pdf::Document> m_pdf;
     QString m_path;
+    QDateTime m_fileTime;
     QString m_title;
     bool m_modified = false;
     std::map<devhost::pdf::Object*, devhost::Page> m_knownPages; ///< By dictionary, deleted ones included.

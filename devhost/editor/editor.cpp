@@ -23,7 +23,7 @@ Document* Editor::open(const QString& path, const QByteArray& password, Visibili
 {
     const QFileInfo file(path);
     for (const std::shared_ptr<Document>& shown : m_shown) {
-        if (visibility == Visibility::Hidden || !file.exists() || QFileInfo(shown->path()) != file)
+        if (visibility == Visibility::Hidden || !shown->isFrom(file))
             continue;
         Document* document = shown.get();
         activate(document);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "devhost/core/entry_table.h"
+#include "devhost/core/live_objects.h"
 #include "devhost/pdf/engine.h"
+#include "devhost/pdf/native.h"
 
 namespace devhost::pdf {
 
@@ -20,10 +22,20 @@ void bindGuarded(EntryTable& table, Function function)
     });
 }
 
+/// For binding the entries that make an object which works on a page.
+template<typename T>
+T* createFor(Page* page)
+{
+    T* object = create<T>();
+    object->page = page;
+    return object;
+}
+
 void bindContents(EntryTable& table);
 void bindDocuments(EntryTable& table);
 void bindFiles(EntryTable& table);
 void bindObjects(EntryTable& table);
 void bindPages(EntryTable& table);
+void bindTextEnhancer(EntryTable& table);
 
 } // namespace devhost::pdf

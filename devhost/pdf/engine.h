@@ -62,6 +62,7 @@ template<> inline constexpr auto kDrop<fz_font> = fz_drop_font;
 template<> inline constexpr auto kDrop<fz_image> = fz_drop_image;
 template<> inline constexpr auto kDrop<fz_output> = fz_drop_output;
 template<> inline constexpr auto kDrop<fz_page> = fz_drop_page;
+template<> inline constexpr auto kDrop<fz_path> = fz_drop_path;
 template<> inline constexpr auto kDrop<fz_pixmap> = fz_drop_pixmap;
 template<> inline constexpr auto kDrop<fz_stext_page> = fz_drop_stext_page;
 template<> inline constexpr auto kDrop<fz_stream> = fz_drop_stream;

@@ -11,6 +11,7 @@ void bindPdf(EntryTable& table)
     pdf::bindFiles(table);
     pdf::bindObjects(table);
     pdf::bindPages(table);
+    pdf::bindTextEnhancer(table);
 }
 
 } // namespace devhost

@@ -93,6 +93,12 @@ void Page::runContents(fz_device* device, Matrix matrix, const std::function<voi
         pdf.make(pdf_new_run_processor, device, toNative(matrix), "View", nullptr, colorSpaces, nullptr);
     if (prepare)
         prepare(*processor);
+    processContents(processor);
+}
+
+void Page::processContents(pdf_processor* processor) const
+{
+    const Engine& pdf = engine();
     pdf_obj* contents = pdf.call(pdf_dict_get, m_dictionary->value, PDF_NAME(Contents));
     pdf.call(pdf_process_contents, processor, m_document->native(), resources(), contents, nullptr);
     pdf.call(pdf_close_processor, processor);

@@ -60,6 +60,8 @@ struct _t_ZPD_Page : devhost::Counted<_t_ZPD_Page> {
     /// \p prepare may hook into the operators before they run.
     void runContents(fz_device* device, devhost::Matrix matrix,
                      const std::function<void(pdf_processor&)>& prepare = {}) const;
+    /// Feeds the operators of the contents to \p processor, and closes it.
+    void processContents(pdf_processor* processor) const;
     /// MuPDF's own page, with the annotations as they are now. Finding it takes a walk through the page tree.
     devhost::pdf::Ref<pdf_page> loadNative() const;
     /// @}

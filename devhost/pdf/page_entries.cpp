@@ -25,14 +25,6 @@ using TextPage = _t_ZPD_TextPage;
 
 constexpr int kNotLoaded = -1;
 
-template<typename T>
-T* createFor(Page* page)
-{
-    T* object = create<T>();
-    object->page = page;
-    return object;
-}
-
 void bindPage(EntryTable& table)
 {
     table.bind<HostPdfPageNew>(create<Page>);

@@ -69,10 +69,6 @@ function answerBatch({translate_id, extra, lang, texts}) {
     if (job?.id === translate_id)
         update({pending: false});
     call('translateBatchCallback', {translate_id, extra, code: 0, message: 'success', response});
-
-    // A job that was once cancelled sends only one page for each "continueTranslate".
-    if (job?.id === translate_id && job.cancelled && !job.paused)
-        callForJob('continueTranslate');
 }
 
 export function startTranslation() {
@@ -82,8 +78,12 @@ export function startTranslation() {
         setTimeout(answerBatch, PAGE_MILLISECONDS, batch);
     });
     onPush('translateProgress', ({translate_id, doneCount, errorCount}) => {
-        if (job?.id === translate_id)
-            update({done: doneCount, errors: errorCount});
+        if (job?.id !== translate_id)
+            return;
+        update({done: doneCount, errors: errorCount});
+        // A job that was once cancelled gets only one page further for each "continueTranslate".
+        if (job.cancelled && !job.paused)
+            callForJob('continueTranslate');
     });
     onPush('closeDoc', id => {
         if (id && job?.documentId === id)

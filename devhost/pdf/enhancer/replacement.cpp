@@ -1,0 +1,125 @@
+#include "devhost/pdf/enhancer/replacement.h"
+
+#include "devhost/pdf/document.h"
+#include "devhost/pdf/enhancer/typesetting.h"
+#include "devhost/pdf/objects.h"
+#include "devhost/pdf/page.h"
+#include "devhost/pdf/streams.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace devhost::pdf {
+namespace {
+
+QByteArray fillColor(int rgb)
+{
+    const QColor color(static_cast<QRgb>(rgb));
+    return operands({float(color.redF()), float(color.greenF()), float(color.blueF())}) + "rg\n";
+}
+
+QByteArray showLine(const Paragraph::Line& line, float size, fz_matrix blockToPage, PageFonts& fonts)
+{
+    // In a block's space y grows downwards; in a glyph's, upwards.
+    const fz_matrix m = fz_concat({1, 0, 0, -1, line.origin.x, line.origin.y}, blockToPage);
+    QByteArray operators = operands({m.a, m.b, m.c, m.d, m.e, m.f}) + "Tm\n";
+    for (auto glyph = line.glyphs.begin(); glyph != line.glyphs.end();) {
+        const QByteArray font = fonts.codeOf(**glyph).font;
+        QByteArray run;
+        for (; glyph != line.glyphs.end() && fonts.codeOf(**glyph).font == font; ++glyph)
+            run += fonts.codeOf(**glyph).byte;
+        operators += '/' + font + ' ' + operands({size}) + "Tf <" + run.toHex() + "> Tj\n";
+    }
+    return operators;
+}
+
+/// MuPDF's filter carries the moves of a text that it removed over into the next text object, unless that sets a
+/// matrix.
+void beginTextsAtTheOrigin(pdf_processor& filter)
+{
+    static const auto beginText = filter.op_BT;
+    filter.op_BT = [](fz_context* context, pdf_processor* self) {
+        beginText(context, self);
+        self->op_Tm(context, self, 1, 0, 0, 1, 0, 0);
+    };
+}
+
+} // namespace
+
+Replacements::Replacements(Page& page)
+    : m_page(page)
+{}
+
+void Replacements::add(const TextBlock& block, const QString& text)
+{
+    m_replacements.push_back({block, text});
+}
+
+void Replacements::write() const
+{
+    if (m_replacements.empty())
+        return;
+    const Engine& engine = m_page.engine();
+    Document& document = *m_page.document();
+    const Ref<pdf_obj> resources = engine.make(pdf_new_dict, document.native(), 0);
+    const QByteArray remaining = remainingContents(resources);
+    const Ref<pdf_obj> contents = addStream(document, "q\n" + remaining + "\nQ\n" + newContents(resources));
+
+    engine.call(pdf_dict_put, m_page.dictionary()->value, PDF_NAME(Resources), resources);
+    engine.call(pdf_dict_put, m_page.dictionary()->value, PDF_NAME(Contents), contents);
+}
+
+bool Replacements::covers(fz_matrix glyphToPage) const
+{
+    // The boxes of close lines overlap, but not at half the height of a small letter.
+    constexpr fz_point kInsideGlyph{0.05F, 0.3F};
+    const fz_point point = fz_transform_point(kInsideGlyph, fz_concat(glyphToPage, toNative(m_page.viewMatrix())));
+    return std::any_of(m_replacements.begin(), m_replacements.end(), [point](const Replacement& replacement) {
+        const std::vector<fz_rect>& lines = replacement.block.lines;
+        return std::any_of(lines.begin(), lines.end(),
+                           [point](fz_rect line) { return fz_is_point_inside_rect(point, line); });
+    });
+}
+
+QByteArray Replacements::remainingContents(pdf_obj* usedResources) const
+{
+    pdf_filter_options options{};
+    options.opaque = const_cast<Replacements*>(this);
+    options.text_filter = [](fz_context*, void* self, int*, int, fz_matrix glyph, fz_matrix toPage, fz_rect) -> int {
+        return static_cast<const Replacements*>(self)->covers(fz_concat(glyph, toPage));
+    };
+    options.sanitize = true;
+    options.instance_forms = true; // Other pages may draw the same form.
+
+    const Engine& engine = m_page.engine();
+    constexpr int kNoStructure = -1;
+    const Ref<fz_buffer> buffer = engine.make(fz_new_buffer, 0);
+    const Ref<pdf_processor> writer = engine.make(pdf_new_buffer_processor, buffer, false);
+    const Ref<pdf_processor> filter =
+        engine.make(pdf_new_filter_processor, m_page.document()->native(), writer, m_page.resources(), usedResources,
+                    kNoStructure, fz_identity, &options);
+    beginTextsAtTheOrigin(*filter);
+    m_page.processContents(filter);
+    engine.call(pdf_close_processor, writer);
+    return bytesOf(*buffer);
+}
+
+QByteArray Replacements::newContents(pdf_obj* resources) const
+{
+    Document& document = *m_page.document();
+    const fz_matrix viewToPage = fz_invert_matrix(toNative(m_page.viewMatrix()));
+    PageFonts fonts(document, resources);
+    QByteArray operators;
+    for (const auto& [block, text] : m_replacements) {
+        const Paragraph paragraph = typeset(text, block, document.extra<GlyphStore>());
+        operators += "BT\n" + fillColor(block.style.color);
+        for (const Paragraph::Line& line : paragraph.lines)
+            operators += showLine(line, paragraph.size, fz_concat(block.toView, viewToPage), fonts);
+        operators += "ET\n";
+    }
+    fonts.write();
+    return operators;
+}
+
+} // namespace devhost::pdf

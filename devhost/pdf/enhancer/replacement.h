@@ -1,0 +1,36 @@
+#pragma once
+
+#include "devhost/pdf/enhancer/text_blocks.h"
+
+#include <vector>
+
+namespace devhost::pdf {
+
+/// The texts that are to take the place of blocks of one page. The page keeps this as an extra.
+class Replacements
+{
+public:
+    explicit Replacements(Page& page);
+
+    /// The page does not change until write().
+    void add(const TextBlock& block, const QString& text);
+
+    /// Gives the page new contents, without the text of those blocks and with the new texts on top. Pictures and
+    /// drawings stay, and so does whatever other pages share with it. Throws Error, and the page is then as it was.
+    void write() const;
+
+private:
+    struct Replacement {
+        TextBlock block;
+        QString text;
+    };
+
+    bool covers(fz_matrix glyphToPage) const;
+    QByteArray remainingContents(pdf_obj* usedResources) const;
+    QByteArray newContents(pdf_obj* resources) const;
+
+    Page& m_page;
+    std::vector<Replacement> m_replacements;
+};
+
+} // namespace devhost::pdf

@@ -1,0 +1,131 @@
+#include "devhost/pdf/enhancer/text_blocks.h"
+
+#include "devhost/pdf/page.h"
+#include "devhost/pdf/structured_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace devhost::pdf {
+namespace {
+
+/// These are parts of the size of the text.
+constexpr float kSizeTolerance = 0.1F;
+constexpr float kWidestLineStep = 1.7F;
+constexpr float kLineStepTolerance = 0.2F;
+constexpr float kIndent = 0.5F;
+constexpr float kLongestWord = 10;
+
+TextStyle styleOf(const Engine& engine, const fz_stext_char& character)
+{
+    const QByteArray name = engine.call(fz_font_name, character.font);
+    // MuPDF takes most embedded fonts for serifed ones, whatever they look like.
+    const bool isSans = name.contains("Sans") || name.contains("Helvetica") || name.contains("Arial");
+    return {engine.call(fz_font_is_serif, character.font) && !isSans, engine.call(fz_font_is_bold, character.font) != 0,
+            engine.call(fz_font_is_italic, character.font) != 0, character.size, character.color};
+}
+
+/// A block of this line alone; without text when the line is blank.
+TextBlock blockOf(const Engine& engine, const fz_stext_line& line)
+{
+    TextBlock block;
+    std::wstring text;
+    std::vector<const fz_stext_char*> inked;
+    for (const fz_stext_char* character = line.first_char; character; character = character->next) {
+        text += validCharacter(character->c);
+        if (!QChar::isSpace(static_cast<uint>(text.back())))
+            inked.push_back(character);
+    }
+    if (inked.empty())
+        return block;
+
+    const fz_stext_char& middle = *inked[inked.size() / 2];
+    block.text = QString::fromStdWString(text).trimmed();
+    block.style = styleOf(engine, middle);
+    block.lines = {line.bbox};
+    block.toView = {line.dir.x, line.dir.y, -line.dir.y, line.dir.x, 0, 0};
+
+    const fz_matrix fromView = fz_invert_matrix(block.toView);
+    for (const fz_stext_char* character : inked) {
+        const fz_rect box = fz_rect_from_quad(fz_transform_quad(character->quad, fromView));
+        block.baselines.x0 = std::min(block.baselines.x0, box.x0);
+        block.baselines.x1 = std::max(block.baselines.x1, box.x1);
+    }
+    block.baselines.y0 = block.baselines.y1 = fz_transform_point(middle.origin, fromView).y;
+    return block;
+}
+
+bool startsListItem(const TextBlock& line)
+{
+    return QStringView(u"•◦▪●‣∙").contains(line.text.front());
+}
+
+/// Whether \p line goes on where \p last, the last line of the block, left off. MuPDF's own blocks are no help: they
+/// part widely spaced lines, and join headings, lists and the rows of tables.
+bool continues(const TextBlock& block, const fz_rect& last, const TextBlock& line)
+{
+    constexpr float kSameDirection = 0.999F;
+    const float size = block.style.size;
+    if (block.toView.a * line.toView.a + block.toView.b * line.toView.b < kSameDirection
+        || std::abs(line.style.size - size) > kSizeTolerance * size || startsListItem(line))
+        return false;
+
+    const fz_rect& next = line.baselines;
+    const float step = next.y0 - last.y0;
+    const bool isBelow = step > size / 2 && step < kWidestLineStep * size && next.x0 < last.x1 && next.x1 > last.x0;
+    const bool lastIsFull = last.x1 > std::max(block.baselines.x1, next.x1) - kLongestWord * size;
+    if (!isBelow || !lastIsFull)
+        return false;
+    if (block.lines.size() == 1)
+        return true;
+
+    const float usualStep = (last.y0 - block.baselines.y0) / static_cast<float>(block.lines.size() - 1);
+    return step < usualStep + kLineStepTolerance * size && next.x0 < last.x0 + kIndent * size;
+}
+
+void append(TextBlock& block, const TextBlock& line)
+{
+    block.text += ' ' + line.text;
+    block.lines.push_back(line.lines.front());
+    block.baselines = {std::min(block.baselines.x0, line.baselines.x0), block.baselines.y0,
+                       std::max(block.baselines.x1, line.baselines.x1), line.baselines.y1};
+}
+
+/// A paragraph that took such a line in would reach over its neighbour.
+bool hasNeighbour(const std::vector<TextBlock>& lines, std::size_t index)
+{
+    return index + 1 < lines.size()
+           && std::abs(lines[index + 1].baselines.y0 - lines[index].baselines.y0) < lines[index].style.size / 2;
+}
+
+std::vector<TextBlock> linesOf(const Page& page)
+{
+    std::vector<TextBlock> lines;
+    const Ref<fz_stext_page> text = structuredText(page, FZ_STEXT_MEDIABOX_CLIP);
+    for (const fz_stext_block* block = text->first_block; block; block = block->next) {
+        if (block->type != FZ_STEXT_BLOCK_TEXT)
+            continue;
+        for (const fz_stext_line* line = block->u.t.first_line; line; line = line->next) {
+            if (TextBlock found = blockOf(page.engine(), *line); !found.text.isEmpty())
+                lines.push_back(std::move(found));
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+std::vector<TextBlock> findTextBlocks(const Page& page)
+{
+    const std::vector<TextBlock> lines = linesOf(page);
+    std::vector<TextBlock> blocks;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0 && continues(blocks.back(), lines[i - 1].baselines, lines[i]) && !hasNeighbour(lines, i))
+            append(blocks.back(), lines[i]);
+        else
+            blocks.push_back(lines[i]);
+    }
+    return blocks;
+}
+
+} // namespace devhost::pdf

@@ -1,0 +1,83 @@
+#include "devhost/pdf/enhancer/typesetting.h"
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace devhost::pdf {
+namespace {
+
+constexpr float kSmallestSize = 2;
+constexpr float kShrinkStep = 0.95F;
+/// These are parts of the size.
+constexpr float kAscent = 0.8F;
+constexpr float kTightestLineStep = 1.1F;
+constexpr float kSlack = 0.05F;
+
+/// What lies between two places where a line may break. Widths are parts of the size.
+struct Word {
+    std::vector<const Glyph*> glyphs;
+    float width = 0;
+    float inkedWidth = 0; ///< Without the blank at its end.
+};
+
+std::vector<Word> wordsOf(const QString& text, const TextStyle& style, GlyphStore& store)
+{
+    std::vector<Word> words;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (int start = 0, end = breaks.toNextBoundary(); end > start; start = end, end = breaks.toNextBoundary()) {
+        Word& word = words.emplace_back();
+        for (const uint character : text.midRef(start, end - start).toUcs4()) {
+            word.glyphs.push_back(&store.glyph(style, character));
+            word.width += static_cast<float>(word.glyphs.back()->width) / 1000;
+            if (character != ' ')
+                word.inkedWidth = word.width;
+        }
+    }
+    return words;
+}
+
+/// Sets the words at the paragraph's size, and answers whether they fit.
+bool fill(Paragraph& paragraph, const std::vector<Word>& words, const TextBlock& block)
+{
+    const fz_rect& box = block.baselines;
+    const float size = paragraph.size;
+    const float measure = (box.x1 - box.x0) / size + kSlack;
+    const float gaps = std::max(static_cast<float>(block.lines.size()) - 1, 1.0F);
+    const float lineStep = size * std::max((box.y1 - box.y0) / gaps / block.style.size, kTightestLineStep);
+    // Smaller lines hang from the top of the box, but a single one keeps to the baseline of its neighbours.
+    const float rise = kAscent * (block.style.size - size);
+
+    paragraph.lines.clear();
+    float used = 0;
+    bool fits = true;
+    for (const Word& word : words) {
+        if (paragraph.lines.empty() || used + word.inkedWidth > measure) {
+            const float baseline = box.y0 - rise + static_cast<float>(paragraph.lines.size()) * lineStep;
+            paragraph.lines.push_back({{box.x0, baseline}, {}});
+            used = 0;
+            fits = fits && word.inkedWidth <= measure && baseline <= box.y1 + kSlack * size;
+        }
+        std::vector<const Glyph*>& glyphs = paragraph.lines.back().glyphs;
+        glyphs.insert(glyphs.end(), word.glyphs.begin(), word.glyphs.end());
+        used += word.width;
+    }
+    if (paragraph.lines.size() == 1)
+        paragraph.lines.front().origin.y = box.y0;
+    return fits;
+}
+
+} // namespace
+
+Paragraph typeset(const QString& text, const TextBlock& block, GlyphStore& store)
+{
+    const std::vector<Word> words = wordsOf(text.simplified(), block.style, store);
+    Paragraph paragraph{block.style.size, {}};
+    if (!qIsFinite(paragraph.size) || paragraph.size <= 0)
+        return paragraph;
+    while (!fill(paragraph, words, block) && paragraph.size > kSmallestSize)
+        paragraph.size *= kShrinkStep;
+    return paragraph;
+}
+
+} // namespace devhost::pdf

@@ -1,0 +1,154 @@
+#include "sdk/entries/pdf_document.h"
+#include "tests/features/translation/fixture.h"
+#include "tests/support/call_log.h"
+
+namespace {
+
+using test::PdfBuilder;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using TranslationJobs = TranslationTest;
+
+TEST_F(TranslationJobs, RepeatedReplyChangesNothing)
+{
+    open(PdfBuilder().pages(2));
+    start("1-2", true);
+    const Json::Value first = takeReply();
+    send(first);
+    send(first);
+    engine->continueTranslate(job());
+    EXPECT_THAT(progress, ElementsAre("1/0"));
+    ASSERT_THAT(batches, SizeIs(1));
+
+    answer();
+    EXPECT_THAT(result(), ElementsAre("fr Page 1", "fr Page 2"));
+}
+
+TEST_F(TranslationJobs, FailedShortAndSurplusRepliesKeepWhatTheyDoNotTranslate)
+{
+    PdfBuilder pdf;
+    for (int page = 0; page < 4; ++page)
+        pdf.page({"Top"}).text("Bottom", {72, 100});
+    open(pdf);
+    start("1-4", true);
+
+    Json::Value reply = takeReply();
+    reply["code"] = 500;
+    send(reply);
+    for (const unsigned textCount : {0, 1, 5}) {
+        reply = takeReply();
+        reply["response"].resize(textCount);
+        send(reply);
+    }
+    EXPECT_THAT(progress, ElementsAre("1/1", "2/1", "3/1", "4/1"));
+    EXPECT_THAT(result(), ElementsAre("Top Bottom", "Top Bottom", "fr Top Bottom", "fr Top fr Bottom"));
+}
+
+TEST_F(TranslationJobs, PagesWithoutTextAreCountedWithoutABatch)
+{
+    open(PdfBuilder().page().page().page({"Text"}).page());
+    EXPECT_EQ(start("1-4"), 0);
+    EXPECT_THAT(progress, ElementsAre("1/0", "2/0"));
+    answer();
+    EXPECT_THAT(progress, ElementsAre("1/0", "2/0", "3/0", "4/0"));
+    EXPECT_THAT(result(), ElementsAre("", "", "", "", "Text", "fr Text", "", ""));
+
+    EXPECT_EQ(start("2,4"), 1001);
+    EXPECT_THAT(result(), SizeIs(4));
+}
+
+TEST_F(TranslationJobs, ACancelledJobGoesOnPageByPageAndLosesNothingByBeingViewed)
+{
+    open(PdfBuilder().pages(3));
+    start("1,3,2");
+    EXPECT_THAT(view(), ElementsAre("nothing is shown"));
+    engine->cancelTranslate(job());
+    answer();
+    EXPECT_THAT(batches, IsEmpty());
+    EXPECT_THAT(view(), ElementsAre("Page 1", "fr Page 1"));
+    EXPECT_THAT(result(), SizeIs(6));
+
+    engine->continueTranslate(job());
+    engine->continueTranslate(job());
+    answerAll();
+    EXPECT_THAT(view(), ElementsAre("Page 1", "fr Page 1", "Page 3", "fr Page 3"));
+
+    engine->continueTranslate(job());
+    view(); // With the last page pending.
+    answerAll();
+    EXPECT_THAT(progress, ElementsAre("1/0", "2/0", "3/0"));
+    EXPECT_THAT(view(), ElementsAre("Page 1", "fr Page 1", "Page 2", "fr Page 2", "Page 3", "fr Page 3"));
+    EXPECT_THAT(jobFiles("*_translateT.pdf"), IsEmpty());
+}
+
+TEST_F(TranslationJobs, ACancelledTranslationAloneIsShownWithoutItsUnsentPages)
+{
+    open(PdfBuilder().pages(4));
+    start("3,2,4,1", true);
+    answer();
+    engine->cancelTranslate(job());
+    answer();
+    EXPECT_THAT(view(), ElementsAre("fr Page 2", "fr Page 3"));
+}
+
+TEST_F(TranslationJobs, AFailedAssemblyCountsAsAnErrorAndShowsNothing)
+{
+    open(PdfBuilder().page({"Text"}).page());
+    entries().answer<HostPdfDocumentSaveAs>(false);
+    for (const char* range : {"1", "2"}) {
+        start(range);
+        answerAll();
+        EXPECT_EQ(progress.back(), "1/1") << range;
+        engine->cancelTranslate(job());
+        EXPECT_THAT(view(), ElementsAre("nothing is shown")) << range;
+    }
+}
+
+TEST_F(TranslationJobs, RepliesFindTheirJobAmongSeveral)
+{
+    open(PdfBuilder().page({"Other"}), "other.pdf");
+    start("1", true, "other");
+    open(PdfBuilder().pages(2));
+    start("1", true, "older");
+    start("2", true, "latest");
+    Json::Value other = takeReply(), older = takeReply(), latest = takeReply();
+
+    // Without an id, a reply is for the latest job of its page's document.
+    for (Json::Value reply : {other, older, latest}) {
+        reply.removeMember("translate_id");
+        send(reply);
+    }
+    EXPECT_THAT(progress, SizeIs(2));
+    send(older);
+    EXPECT_THAT(view("older"), ElementsAre("fr Page 1"));
+    EXPECT_THAT(view("unknown"), ElementsAre("fr Page 2"));
+}
+
+TEST_F(TranslationJobs, AJobEndsWithItsDocumentOrWhenItsIdIsUsedAgain)
+{
+    devhost::Document* document = open(PdfBuilder().pages(2));
+    start("1-2");
+    const Json::Value replaced = takeReply();
+    start("2", true);
+    send(replaced);
+    EXPECT_THAT(jobFiles(), SizeIs(1));
+
+    const test::CallLog log(entries());
+    engine->OnDocClose(document);
+    EXPECT_THAT(log.calls(), testing::IsSupersetOf({"HostAppExEntry432", "HostEnhancerDocContextRelease"}));
+    EXPECT_EQ(log.calls().at(0), "HostTextEnhancerRelease");
+    EXPECT_THAT(log.calls("HostPdf"),
+                ElementsAre("HostPdfPageDestroy", "HostPdfParserCloseFile", "HostPdfParserDestroy"));
+    EXPECT_THAT(jobFiles(), IsEmpty());
+    answer();
+
+    start("1-2");
+    editor().close(document); // The engine is not told.
+    answer();
+    EXPECT_THAT(jobFiles(), IsEmpty());
+    EXPECT_THAT(progress, IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "devhost/pdf/page.h"
+#include "tests/features/translation/fixture.h"
+#include "tests/support/files.h"
+
+namespace {
+
+using test::PdfBuilder;
+using testing::ElementsAre;
+
+class TranslationResult : public TranslationTest
+{
+protected:
+    QImage render(int pageIndex)
+    {
+        const auto pdf = devhost::pdf::Document::open(resultPath());
+        return pdf ? devhost::pdf::Page(*pdf, pageIndex).render(1) : QImage();
+    }
+
+    /// The smallest rectangle around all that is not white.
+    static QRect ink(const QImage& image)
+    {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                box |= image.pixelColor(x, y) == Qt::white ? QRect() : QRect(x, y, 1, 1);
+        }
+        return box;
+    }
+
+    QByteArray structure() { return test::runQpdf({"--qdf", resultPath(), "-"}); }
+};
+
+TEST_F(TranslationResult, HoldsTheRequestedPagesEachBesideItsTranslation)
+{
+    const QString source = open(PdfBuilder().pages(5))->path();
+    const QByteArray before = test::readFile(source);
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"3", {3}}, {"4,2", {2, 4}}, {"2,2,9,0,5,2", {2, 5}}, {"5,1-9", {1, 2, 3, 4, 5}}};
+    for (const auto& [range, pages] : cases) {
+        QStringList expected;
+        for (const int page : pages)
+            expected << QString("Page %1").arg(page) << QString("fr Page %1").arg(page);
+        ASSERT_EQ(start(range), 0);
+        answerAll();
+        EXPECT_EQ(result(), expected) << range;
+    }
+    EXPECT_TRUE(structure().contains("/PageLayout /TwoColumnLeft"));
+    EXPECT_EQ(test::readFile(source), before);
+    EXPECT_EQ(QDir(scratchPath("")).entryList({"*.pdf"}), QStringList("test.pdf"));
+}
+
+TEST_F(TranslationResult, IsStrippedOfWhatBelongsToTheSource)
+{
+    open(PdfBuilder()
+             .page({"Text"})
+             .contents("/Artifact <</Subtype/Watermark>> BDC /Span BMC EMC BT /F1 40 Tf 99 300 Td (DRAFT) Tj ET EMC "
+                       "/Artifact <</Subtype/Footer>> BDC BT /F1 9 Tf 72 40 Td (Footer) Tj ET EMC")
+             .pageEntries("/Annots [<</Type/Annot/Subtype/Square/Rect [20 20 80 80]>>]")
+             .catalogEntries("/Outlines <</Count 0>> /StructTreeRoot <</Type/StructTreeRoot>>")
+             .encrypt(""));
+    start("1", true);
+    answerAll();
+    EXPECT_THAT(result(), ElementsAre("fr Text fr Footer"));
+    const QByteArray objects = structure();
+    for (const char* key : {"/Annots", "/Outlines", "/StructTreeRoot", "/PageLayout"})
+        EXPECT_FALSE(objects.contains(key)) << key;
+}
+
+TEST_F(TranslationResult, SendsParagraphsAndCellsApart)
+{
+    open(PdfBuilder()
+             .page({"A paragraph runs", "over two lines."})
+             .text("Heading", {72, 740}, 18)
+             .text("A table follows", {72, 514})
+             .text("Left cell", {72, 500})
+             .text("Right cell", {300, 500}));
+    start("1");
+    std::vector<std::string> texts;
+    for (const Json::Value& text : batches.at(0)["texts"])
+        texts.push_back(text.asString());
+    EXPECT_THAT(texts, ElementsAre("A paragraph runs over two lines.", "Heading", "A table follows", "Left cell",
+                                   "Right cell"));
+}
+
+TEST_F(TranslationResult, SetsAnyScriptInsideTheBoxOfTheOldText)
+{
+    const QStringList lines{"The tide comes in twice a day,", "and it goes out just as often."};
+    open(PdfBuilder().page(lines).page(lines).rotate(90).page().contents(
+        "BT /F1 12 Tf 0 1 -1 0 300 200 Tm (A line that runs up the page, from its foot) Tj ET"));
+    QString manyGlyphs;
+    for (char16_t character = u'一'; manyGlyphs.size() < 130; ++character)
+        manyGlyphs += QChar(character);
+
+    for (QString text : {QString("Прилив бывает дважды в сутки, и столько же раз вода отступает от берега."),
+                         QString("潮水每天涨两次，也退两次。"), manyGlyphs}) {
+        translate = [&text](const std::string&) { return text.toStdString(); };
+        start("1-3");
+        answerAll();
+        QStringList texts = result();
+        ASSERT_EQ(texts.size(), 6);
+        for (const int page : {1, 3, 5}) {
+            EXPECT_EQ(texts[page].remove(' '), QString(text).remove(' ')) << page;
+            const QRect source = ink(render(page - 1));
+            const QRect translated = ink(render(page));
+            EXPECT_TRUE(source.adjusted(-3, -3, 3, 3).contains(translated)) << page << text.toStdString();
+            EXPECT_GT(translated.width() * translated.height(), source.width() * source.height() / 4) << page;
+        }
+    }
+}
+
+TEST_F(TranslationResult, KeepsPicturesAndDrawingsAndReachesIntoForms)
+{
+    open(PdfBuilder()
+             .page()
+             .picture({60, 600, 200, 100})
+             .text("On a picture", {72, 650})
+             .form("0 0 1 rg 60 400 200 100 re f 1 0 0 1 10 50 cm 0 g BT /F1 12 Tf 72 400 Td (In a form) Tj ET"));
+    translate = [](const std::string& text) { return text == "In a form" ? "Dedans" : "Dessus"; };
+    start("1");
+    answerAll();
+    EXPECT_THAT(result(), ElementsAre("On a picture In a form", "Dessus Dedans"));
+    EXPECT_EQ(render(1).pixelColor(250, 792 - 610), Qt::red);
+    EXPECT_EQ(render(1).pixelColor(250, 792 - 410), Qt::blue);
+}
+
+} // namespace
