@@ -10,10 +10,12 @@
 #include <memory>
 #include <string>
 
+class CAsstChatDocMgr;
 class CAsstTranslate;
 class LoadingView;
 class QVBoxLayout;
 class WebViewInQt;
+struct FinishedContent;
 
 /// The window that shows the assistant's web page, answers its calls and pushes the editor's events to it.
 ///
@@ -60,7 +62,7 @@ public:
     void OnShowTaskPanel(bool show) { setVisible(show); }
     virtual bool InitializeControls();
 
-    /// Closes the dialog and gives up its page. What is pushed from then on is dropped.
+    /// Closes the dialog and gives up its page and its chat workers. What is pushed from then on is dropped.
     void done(int result) override;
 
     /// The dialog itself; null while it is closed.
@@ -125,6 +127,16 @@ public:
     std::string getFileDocInfo();
 
     /// @}
+    /// \name Chat with a document (chat.cpp)
+    /// @{
+
+    /// Made on first use, and kept for as long as the dialog exists.
+    CAsstChatDocMgr* GetAsstChatDocMgr();
+    std::string getAttachmentsInfo();
+    /// Hands the content to the page. Any other request for the same document is cancelled, and never answered.
+    void OnChatDocLRFinish(_t_ZK_Document* document, const std::wstring& callback, const std::string& content);
+
+    /// @}
     /// \name The selected text (selected_text.cpp)
     /// @{
 
@@ -161,6 +173,10 @@ public:
 
     /// @}
 
+Q_SIGNALS:
+    /// A chat worker's result has reached the user-interface thread. The record stays the sender's.
+    void lr_finish(const FinishedContent* result);
+
 public Q_SLOTS:
     /// A floating dialog is on top while the application is active, and hidden while it is not.
     void changeAlwaysOnTop(Qt::ApplicationState state);
@@ -177,6 +193,9 @@ private:
     void restoreLocalStorage();
     void saveLocalStorage();
     void setPaneWidth(int wanted);
+    void runCallback(const std::wstring& callback, const std::string& reply);
+    void startChat(const wchar_t* params, const wchar_t* callback);
+    void receiveChatResult(const FinishedContent* result);
 
     AIUrlType m_kind;
     std::wstring m_title;
@@ -193,6 +212,7 @@ private:
     int m_paneHeight = 0;
 
     std::unique_ptr<CAsstTranslate> m_translation;
+    std::unique_ptr<CAsstChatDocMgr> m_chat;
 
     int m_callsInProgress = 0;
     bool m_disposed = false;

@@ -6,7 +6,9 @@
 #include "devhost/core/geometry.h"
 #include "devhost/core/strings.h"
 #include "devhost/core/xml.h"
+#include "devhost/editor/attachments.h"
 #include "devhost/pdf/entries.h"
+#include "devhost/siblings/document_process.h"
 #include "devhost/siblings/ocr.h"
 #include "devhost/siblings/page_format.h"
 #include "devhost/ui/account_button.h"
@@ -25,10 +27,12 @@ Host::Host(const Options& options)
     if (options.signedIn)
         m_login.signIn();
 
+    bindAttachments(m_entries, m_editor, m_facts);
     bindBitmaps(m_entries);
     bindCodecs(m_entries);
     bindContainers(m_entries);
     bindDesktop(m_entries, m_desktop);
+    bindDocumentProcess(m_entries);
     bindEditor(m_entries, m_editor);
     bindFacts(m_entries, m_facts);
     bindGeometry(m_entries);

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace aiass_extrator {
+struct ElementData;
+}
+
 /// The services that answer the assistant's page, and the messages that are pushed to it.
 ///
 /// Narrow texts are UTF-8. A `params` argument is the JSON text that the page sent, and may be anything; a reply or
@@ -105,6 +109,41 @@ public:
     /// A size of zero reads to the end. Empty unless the whole range lies in the file and could be read.
     static std::string GetFileBuffer(_t_ZK_Document* document, unsigned offset, unsigned size);
     static std::string Base64Encode(const std::string& bytes);
+
+    /// @}
+    /// \name Runs of text and tables, with their boxes (layout_elements.cpp)
+    /// The whole document is recognised during the call.
+    /// @{
+
+    /// "getDocInfoFromChatWithDoc", and "getDocContent" without a callback. The reply has no "ret".
+    static std::string getDocInfoFromChatWithDocJson();
+    /// An array for each page that has elements; nothing says which page it is. \p document may be null.
+    static Json::Value getDocInfoFromChatWithDocContentJson(_t_ZK_Document* document);
+    static Json::Value getPageInfoFromChatWithDocJson(const std::vector<aiass_extrator::ElementData>& elements);
+    /// Appends the element to \p page; for a section, its children. False for lists and figures, which are left out.
+    static bool BuildLREleDataJson(Json::Value& page, const aiass_extrator::ElementData& element);
+
+    /// @}
+    /// \name Embedded PDF files (attachments.cpp)
+    /// A file counts when its name ends in ".pdf", in lower case.
+    /// @{
+
+    struct Attachment {
+        std::string fileName;
+        std::string id;
+        int pageCount = 0;
+        std::string fileType = "pdf";
+        bool valid = false; ///< Whether it has text that the assistant may read.
+    };
+
+    /// Opens and examines those that \p cache does not know. One that cannot be opened is left out.
+    static std::vector<Attachment> GetAttchmentInfos(_t_ZK_Document* document, const std::vector<Attachment>& cache);
+    /// "getAttachmentsInfo": the valid ones. \p cache is brought up to date.
+    static std::string ai_getAttachmentsInfo(_t_ZK_Document* document, std::vector<Attachment>& cache);
+    /// "getAttachmentsDocInfoFromChatWithDoc": the elements of the active document's attachments, valid or not.
+    static std::string ai_getAttachmentsDocInfoFromChatWithDoc(const std::string& params);
+    /// The value that HostAppExOpenAttachment takes for that id; zero when the document has no such attachment.
+    static std::uint64_t GetDocDic(_t_ZK_Document* document, const std::string& id);
 
     /// @}
     /// \name Scanned documents and other plug-ins (ocr.cpp)

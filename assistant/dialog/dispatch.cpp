@@ -55,6 +55,13 @@ constexpr BridgeFunction kBridgeFunctions[] = {
     {L"getDocumentBufferBase64", [](const Call& call) { return Utils::GetDocumentBufferBase64(call.params); }},
     {L"openDocFromChatWithDoc", [](const Call& call) { return call.dialog.openDocFromChatWithDoc(); }},
 
+    // Chat with a document; called with a callback, "getDocContent" starts a worker instead
+    {L"getDocContent", [](const Call&) { return Utils::getDocInfoFromChatWithDocJson(); }},
+    {L"getDocInfoFromChatWithDoc", [](const Call&) { return Utils::getDocInfoFromChatWithDocJson(); }},
+    {L"getAttachmentsInfo", [](const Call& call) { return call.dialog.getAttachmentsInfo(); }},
+    {L"getAttachmentsDocInfoFromChatWithDoc",
+     [](const Call& call) { return Utils::ai_getAttachmentsDocInfoFromChatWithDoc(call.params); }},
+
     // Translation
     {L"translateDoc", translation<&CAsstTranslate::translateDoc>},
     {L"translateBatchCallback", translation<&CAsstTranslate::translateBatchCallback>},
@@ -96,6 +103,11 @@ void CAiAsstDlg::OnAsyncDispatchFun(const wchar_t* module, const wchar_t* name, 
                                     const wchar_t* callback)
 {
     const CallScope scope(this);
+    if (std::wstring_view(name) == L"getDocContent") {
+        startChat(params, callback);
+        return;
+    }
+
     sdk::WideString reply;
     OnDispatchFun(module, name, params, reply.out());
     if (scope.dialogExists())

@@ -3,6 +3,7 @@
 #include "assistant/login.h"
 #include "assistant/web/web_view.h"
 #include "common/host_strings.h"
+#include "document/chat/manager.h"
 #include "features/translation/engine.h"
 #include "sdk/callbacks.h"
 
@@ -42,8 +43,13 @@ void CAiAsstDlg::RunJavascript(const std::string& message)
 
 void CAiAsstDlg::RunAsyncReturnJS(const std::wstring& callback, const std::wstring& reply)
 {
+    runCallback(callback, Common::ToString(reply));
+}
+
+void CAiAsstDlg::runCallback(const std::wstring& callback, const std::string& reply)
+{
     if (isNamePath(callback))
-        RunWebScript(Common::ToString(callback + L'(' + reply + L");"));
+        RunWebScript(Common::ToString(callback) + '(' + reply + ");");
 }
 
 void CAiAsstDlg::callAI(const CAiAsstUtils::CallAIInfo& info)
@@ -82,6 +88,7 @@ void CAiAsstDlg::OnChangeDoc(_t_ZK_Document* document)
 void CAiAsstDlg::OnCloseDoc(_t_ZK_Document* document)
 {
     GetAsstTranslate()->OnDocClose(document);
+    GetAsstChatDocMgr()->OnDocClose(GetWebPageHandle(), document);
     RunJavascript(CAiAsstUtils::ai_closeDocJson(document));
 }
 

@@ -4,6 +4,8 @@
 #include "assistant/web/web_view.h"
 #include "common/localised_texts.h"
 #include "common/settings.h"
+#include "document/chat/manager.h"
+#include "document/chat/worker.h"
 #include "features/translation/engine.h"
 #include "plugin/application.h"
 #include "sdk/callbacks.h"
@@ -28,6 +30,7 @@ CAiAsstDlg::CAiAsstDlg(QWidget* parent, AIUrlType kind, unsigned long flags)
         connect(qApp, &QApplication::applicationStateChanged, this, &CAiAsstDlg::changeAlwaysOnTop);
     }
     setAttribute(Qt::WA_DontCreateNativeAncestors);
+    connect(this, &CAiAsstDlg::lr_finish, this, &CAiAsstDlg::receiveChatResult);
 }
 
 CAiAsstDlg::~CAiAsstDlg()
@@ -120,6 +123,8 @@ void CAiAsstDlg::done(int result)
         view->hide();
         view->deleteLater();
     }
+    if (m_chat)
+        m_chat->removeThreadsOf(this);
     m_initialised = false;
     m_closed = true;
     disconnect(qApp, &QApplication::applicationStateChanged, this, &CAiAsstDlg::changeAlwaysOnTop);

@@ -1,5 +1,6 @@
 #include "devhost/ui/document_window.h"
 
+#include "devhost/ui/attachments_panel.h"
 #include "devhost/ui/nav_panels.h"
 #include "devhost/ui/page_canvas.h"
 #include "devhost/ui/widgets.h"
@@ -14,6 +15,7 @@ DocumentWindow::DocumentWindow(Document& document)
     QBoxLayout* layout = tightLayout(QBoxLayout::LeftToRight, this);
     layout->addWidget(m_navPanels);
     layout->addWidget(m_canvas, 1);
+    addAttachmentsPanel(*m_navPanels, document);
     setFocusProxy(m_canvas);
     document.setWindow(this);
     if (document.view()->layout() == DocView::Layout::TwoColumns) // Once the canvas has its size.

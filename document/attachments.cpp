@@ -1,0 +1,143 @@
+#include "document/attachments.h"
+
+#include "common/host_strings.h"
+#include "common/json_param.h"
+#include "common/json_text.h"
+#include "document/services.h"
+#include "sdk/entries/app.h"
+#include "sdk/entries/attachments.h"
+#include "sdk/entries/containers.h"
+#include "sdk/entries/document.h"
+#include "sdk/entries/pdf_document.h"
+#include "sdk/strings.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace {
+
+using Attachment = CAiAsstUtils::Attachment;
+
+struct EmbeddedPdf {
+    std::wstring name;
+    quint64 value;
+};
+
+std::vector<EmbeddedPdf> embeddedPdfs(_t_ZK_Document* document)
+{
+    std::vector<EmbeddedPdf> found;
+    if (!document)
+        return found;
+
+    sdk::PtrArray items(HostPtrArrayNew());
+    const auto release = qScopeGuard([&items] { HostAppExReleaseAttachments(items); });
+    _t_ZPD_Document* pdf = HostDocumentGetPdfDoc(document);
+    if (!pdf)
+        return found;
+
+    HostAppExCollectAttachments(pdf, items.out());
+    for (int index = 0, count = HostPtrArrayGetSize(items); index < count; ++index) {
+        auto* item = static_cast<_t_ZK_Attachment*>(HostPtrArrayGetAt(items, index));
+        if (!item)
+            continue;
+        std::wstring name = sdk::wideResult(HostAppExGetAttachmentName, item);
+        if (const quint64 value = hasExtension(name, L".pdf") ? HostAppExGetAttachmentId(item) : 0)
+            found.push_back({std::move(name), value});
+    }
+    return found;
+}
+
+void examine(_t_ZK_Document* opened, Attachment& attachment)
+{
+    _t_ZPD_Document* pdf = HostDocumentGetPdfDoc(opened);
+    if (!pdf || HostDocumentEntry46(opened) == sdk::kDocumentRestricted || CAiAsstUtils::IsDocNeedOcr(pdf, true))
+        return;
+    attachment.pageCount = HostPdfDocumentGetPageCount(pdf);
+    attachment.valid = true;
+}
+
+Json::Value describe(const Attachment& attachment)
+{
+    return jsonObject({{"fileName", attachment.fileName},
+                       {"id", attachment.id},
+                       {"pageCount", attachment.pageCount},
+                       {"fileType", attachment.fileType}});
+}
+
+} // namespace
+
+OpenedAttachment::OpenedAttachment(_t_ZK_Document* document)
+    : m_document(document)
+    , m_wasHidden(document && !HostDocumentEntry105(document))
+{}
+
+OpenedAttachment::~OpenedAttachment()
+{
+    if (m_wasHidden && !HostDocumentEntry105(m_document))
+        HostDocumentClose(m_document, 0, 0, 0);
+}
+
+std::vector<Attachment> CAiAsstUtils::GetAttchmentInfos(_t_ZK_Document* document, const std::vector<Attachment>& cache)
+{
+    std::vector<Attachment> attachments;
+    for (const auto& [name, value] : embeddedPdfs(document)) {
+        Attachment attachment{Common::ToString(name), std::to_string(value)};
+        const auto known = std::find_if(cache.begin(), cache.end(),
+                                        [&attachment](const Attachment& cached) { return cached.id == attachment.id; });
+        if (known != cache.end()) {
+            attachment.valid = known->valid;
+            attachment.pageCount = known->pageCount;
+        } else if (const OpenedAttachment opened(HostAppExOpenAttachment(document, value)); opened.document()) {
+            examine(opened.document(), attachment);
+        } else {
+            continue;
+        }
+        attachments.push_back(std::move(attachment));
+    }
+    return attachments;
+}
+
+std::uint64_t CAiAsstUtils::GetDocDic(_t_ZK_Document* document, const std::string& id)
+{
+    for (const EmbeddedPdf& embedded : embeddedPdfs(document)) {
+        if (std::to_string(embedded.value) == id)
+            return embedded.value;
+    }
+    return 0;
+}
+
+std::string CAiAsstUtils::ai_getAttachmentsInfo(_t_ZK_Document* document, std::vector<Attachment>& cache)
+{
+    cache = GetAttchmentInfos(document, cache);
+    if (cache.empty())
+        return GetReturnJson(true);
+
+    Json::Value data(Json::arrayValue);
+    for (const Attachment& attachment : cache) {
+        if (attachment.valid)
+            data.append(describe(attachment));
+    }
+    return WrapperReturnJson(data);
+}
+
+std::string CAiAsstUtils::ai_getAttachmentsDocInfoFromChatWithDoc(const std::string& params)
+{
+    const Json::Value ids = parseJsonFromString(params);
+    if (!ids.isArray())
+        return GetReturnJson(false);
+
+    _t_ZK_Document* document = HostAppGetActiveDocument();
+    Json::Value reply;
+    Json::Value& data = reply["data"] = Json::arrayValue;
+    for (const JsonParam& id : JsonParam(ids).elements()) {
+        const quint64 value = GetDocDic(document, id.text());
+        if (value == 0)
+            continue;
+        const OpenedAttachment opened(HostAppExOpenAttachment(document, value));
+        if (Json::Value pages = getDocInfoFromChatWithDocContentJson(opened.document()); !pages.empty())
+            data.append(std::move(pages));
+    }
+    reply["ret"] = data.empty() ? kFailure : kSuccess;
+    return writeJson(reply);
+}
