@@ -27,7 +27,7 @@ QString text(Document& document, const char* path)
 
 QString date(Document& document, const char* path)
 {
-    const qint64 seconds = document.engine().call(pdf_to_date, valueAt(document, path));
+    const qint64 seconds = document.engine().call(pdf_parse_date, text(document, path).toLatin1().constData());
     return seconds < 0 ? QString() : QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODate);
 }
 
