@@ -7,7 +7,6 @@ namespace VUVUre {
 namespace {
 
 constexpr int kBalloonTimeoutMs = 3000;
-constexpr int kAtAnchor = -1;
 
 } // namespace
 
@@ -30,7 +29,7 @@ bool BaseImplQt::showBalloon(const std::wstring* title, const std::wstring& text
     if (title)
         popup.SetTitle(*title);
     popup.SetTitleIcon(icon...);
-    popup.Show(true, kAtAnchor, kAtAnchor);
+    popup.Show(true);
     return true;
 }
 
@@ -71,7 +70,7 @@ bool BaseImplQt::HideBalloonTipEx()
 {
     if (!m_balloon)
         return false;
-    m_balloon->Show(false, kAtAnchor, kAtAnchor);
+    m_balloon->Show(false);
     return true;
 }
 

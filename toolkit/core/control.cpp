@@ -251,7 +251,7 @@ std::shared_ptr<PromptsPopup> BaseGUIObject::InsertPromptsPopup(const std::wstri
 void BaseGUIObject::ShowPromptsPopup(const std::shared_ptr<PromptsPopup>& popup, bool show)
 {
     if (popup)
-        popup->Show(show, -1, -1);
+        popup->Show(show);
 }
 
 bool BaseGUIObject::ShowBalloonTipEx(const std::wstring& text, const std::wstring& iconPath, bool flag, bool persistent)

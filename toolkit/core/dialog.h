@@ -63,7 +63,8 @@ public:
     /// Closes with the result that FilterDone() makes of `state`. Throws AgnosticUIException when the window is gone.
     void Done(DoneState state);
     /// Asked before the dialog closes: answers the result to close with, or kKeepOpen. For the title bar's close button
-    /// only kKeepOpen counts.
+    /// only kKeepOpen counts. An exception keeps the dialog open too: it reaches a caller of Done(), and is logged
+    /// otherwise.
     virtual int FilterDone(int result);
 
     // The window

@@ -1,53 +1,47 @@
 #include "toolkit/core/plugin_version.h"
 
-#include "toolkit/core/strings.h"
+#include "toolkit/config/file_contents.h"
+#include "toolkit/config/utf8.h"
+#include "toolkit/core/xml.h"
 
-#include <QFile>
-
-#include <rapidxml/rapidxml.hpp>
+using namespace VUVUre;
 
 namespace {
 
-using Node = rapidxml::xml_node<>;
-using Attribute = rapidxml::xml_attribute<>;
-
 /// The "value" of an entry under <Version>. It counts only when it follows the entry's "name".
-const Attribute* entryValue(const Node& root, const char* entryName)
+const XmlAttribute* entryValue(const XmlNode& root, const char* entryName)
 {
-    const Node* version = root.first_node("Version");
-    const Node* entry = version ? version->first_node(entryName) : nullptr;
-    const Attribute* name = entry ? entry->first_attribute("name") : nullptr;
+    const XmlNode* version = root.first_node("Version");
+    const XmlNode* entry = version ? version->first_node(entryName) : nullptr;
+    const XmlAttribute* name = entry ? entry->first_attribute("name") : nullptr;
     return name ? name->next_attribute("value") : nullptr;
 }
 
-std::wstring textOf(const Attribute* attribute)
+std::wstring textOrEmpty(const XmlAttribute* attribute)
 {
-    return attribute ? QString::fromUtf8(attribute->value()).toStdWString() : std::wstring();
+    return attribute ? textOf(*attribute) : std::wstring();
 }
 
 } // namespace
 
-bool VUVUreUtils::GetPluginVersionInfo(const std::wstring& path, VUVUre::PluginVersionInfo& info)
+bool VUVUreUtils::GetPluginVersionInfo(const std::wstring& path, PluginVersionInfo& info)
 {
-    QFile file(VUVUre::toQString(path));
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<std::string> text = readFileContents(path);
+    if (!text || !decodeUtf8(*text))
         return false;
 
-    // Parsed as UTF-8 bytes: in a wide text the parser would judge each character by its low byte.
-    QByteArray text = file.readAll();
-    rapidxml::xml_document<> document;
-    document.parse<rapidxml::parse_default>(text.data());
-    const Node* root = document.first_node("Lumen");
+    const auto document = parseXml(*text);
+    const XmlNode* root = document->first_node("Lumen");
     if (!root)
         return false;
 
-    const Attribute* version = root->first_attribute("version");
-    const Attribute* language = root->first_attribute("language");
-    const Attribute* description = entryValue(*root, "VerDes");
-    const Attribute* legalNotice = entryValue(*root, "VerLeg");
+    const XmlAttribute* version = root->first_attribute("version");
+    const XmlAttribute* language = root->first_attribute("language");
+    const XmlAttribute* description = entryValue(*root, "VerDes");
+    const XmlAttribute* legalNotice = entryValue(*root, "VerLeg");
     if (!version && !language && !description && !legalNotice)
         return false;
 
-    info = {textOf(version), textOf(language), textOf(description), textOf(legalNotice)};
+    info = {textOrEmpty(version), textOrEmpty(language), textOrEmpty(description), textOrEmpty(legalNotice)};
     return true;
 }

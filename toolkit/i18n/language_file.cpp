@@ -5,8 +5,7 @@
 #include "toolkit/config/file_contents.h"
 #include "toolkit/config/utf8.h"
 
-#include <memory>
-#include <stdexcept>
+#include <exception>
 
 namespace VUVUre {
 
@@ -20,33 +19,10 @@ std::wstring readLanguageFile(const std::wstring& path)
 void parseLanguageFile(const std::wstring& path, const std::function<void(const XmlDocument&)>& read)
 {
     try {
-        // The document points into the text, and is too large for the stack.
         std::string text = encodeUtf8(readLanguageFile(path)).value();
-        const auto document = std::make_unique<XmlDocument>();
-        document->parse<rapidxml::parse_default>(text.data());
-        read(*document);
+        read(*parseXml(text));
     } catch (const std::exception&) {
         // Texts that a bad file would have given fall back to the default language.
-    }
-}
-
-std::wstring textOf(const rapidxml::xml_base<char>& item)
-{
-    return decodeUtf8({item.value(), item.value_size()}).value_or(L"");
-}
-
-std::optional<std::wstring> attributeOf(const XmlNode& element, const char* name)
-{
-    const XmlAttribute* attribute = element.first_attribute(name);
-    return attribute ? std::optional(textOf(*attribute)) : std::nullopt;
-}
-
-std::optional<int> integerOf(const XmlAttribute& attribute)
-{
-    try {
-        return std::stoi(attribute.value());
-    } catch (const std::logic_error&) {
-        return std::nullopt;
     }
 }
 

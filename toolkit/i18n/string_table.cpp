@@ -1,6 +1,7 @@
 #include "toolkit/i18n/string_table.h"
 
 #include "toolkit/config/config.h"
+#include "toolkit/core/xml.h"
 #include "toolkit/i18n/language_file.h"
 
 #include <string_view>

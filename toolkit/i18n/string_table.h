@@ -1,7 +1,7 @@
 #pragma once
 
+#include "toolkit/core/xml_fwd.h"
 #include "toolkit/i18n/optional.h"
-#include "toolkit/i18n/xml_fwd.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,6 +1,7 @@
 #include "toolkit/i18n/ts_loader.h"
 
 #include "toolkit/config/config.h"
+#include "toolkit/core/xml.h"
 #include "toolkit/i18n/language_file.h"
 
 using namespace VUVUre;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "toolkit/core/xml_fwd.h"
 #include "toolkit/i18n/optional.h"
 #include "toolkit/i18n/translation_unit.h"
-#include "toolkit/i18n/xml_fwd.h"
 
 #include <string>
 

@@ -39,6 +39,7 @@ TEST_F(PluginVersion, FailureLeavesTheRecordAlone)
     EXPECT_FALSE(VUVUreUtils::GetPluginVersionInfo(folder.filePath("missing.xml").toStdWString(), info));
     EXPECT_FALSE(read("<lumen version='1'/>"));
     EXPECT_FALSE(read("<Lumen><Version/></Lumen>"));
+    EXPECT_FALSE(read("<Lumen version='\xFF'/>"));
     EXPECT_THROW(read("<Lumen version='1'"), std::exception);
 
     EXPECT_THAT(info, FieldsAre(L"old", L"old", L"old", L"old"));

@@ -98,6 +98,17 @@ TEST_F(StringTables, BadFileGivesNothingAndIsTriedAgain)
     EXPECT_EQ(text(L"a"), L"gut");
 }
 
+TEST_F(StringTables, EndlessNestingIsRefusedButALongFileIsNot)
+{
+    writeGerman(L"Deep", entry("a", "tief") + QString("<a>").repeated(500'000));
+    writeGerman(L"Long", entry("a", "x").repeated(20'000) + entry("last", "Ende"));
+    translator().LoadStrings(L"Deep");
+    translator().LoadStrings(L"Long");
+
+    EXPECT_EQ(text(L"a", L"Deep"), L"fallback");
+    EXPECT_EQ(text(L"last", L"Long"), L"Ende");
+}
+
 TEST_F(StringTables, FileIsReadOnceUntilTheLanguageChanges)
 {
     writeEnglish(L"App", entry("a", "old"));

@@ -20,7 +20,7 @@ bool FieldBalloon::show(QWidget* field, const std::wstring& title, const std::ws
     m_popup->Create(field, text, 0, kTimeoutMs, true);
     m_popup->SetTitle(title);
     m_popup->SetTitleIcon(icon);
-    m_popup->Show(true, -1, -1);
+    m_popup->Show(true);
     return true;
 }
 
@@ -28,7 +28,7 @@ bool FieldBalloon::hide()
 {
     if (!m_popup)
         return false;
-    m_popup->Show(false, -1, -1);
+    m_popup->Show(false);
     return true;
 }
 

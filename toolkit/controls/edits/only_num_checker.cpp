@@ -29,7 +29,7 @@ bool isDigit(wchar_t character)
 void showHint(const std::shared_ptr<PromptsPopup>& hint, bool show)
 {
     if (hint)
-        hint->Show(show, -1, -1);
+        hint->Show(show);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "toolkit/controls/popups/context_menu_impl.h"
 
+#include "toolkit/core/handlers.h"
 #include "toolkit/core/platform.h"
 #include "toolkit/core/strings.h"
 
@@ -21,14 +22,10 @@ auto hasId(int id)
 
 void choose(const ItemData& item)
 {
-    try {
-        if (item.onChoose)
-            item.onChoose();
-        else
-            item.onChooseWithId(item.id);
-    } catch (...) {
-        qWarning("The callback of menu item %d threw an exception.", item.id);
-    }
+    if (item.onChoose)
+        item.onChoose();
+    else
+        item.onChooseWithId(item.id);
 }
 
 void showPicture(QAction& action, const QImage& picture)
@@ -93,7 +90,7 @@ int ContextMenu::impl::InsertItem(int index, ItemData item)
     action->setChecked(action->isCheckable() && (item.flags & ItemChecked));
     m_menu->insertAction(actionAt(index), action);
     item.id = addEntry(index, item, *action);
-    connect(action, &QAction::triggered, action, [item] { choose(item); });
+    connect(action, &QAction::triggered, action, [item] { runHandler([&item] { choose(item); }); });
     return item.id;
 }
 

@@ -14,7 +14,7 @@ namespace VUVUre {
 ///     PromptsPopup balloon;
 ///     balloon.Create(edit, L"Only digits are allowed.", 0, 3000, true);
 ///     balloon.SetTitleIcon(BalloonTipIconType::Warning);
-///     balloon.Show(true, -1, -1);
+///     balloon.Show(true);
 ///
 /// The balloon's window belongs to its target and goes with it. From then on, as before Create(), nothing has an
 /// effect.
@@ -23,6 +23,9 @@ class PromptsPopup
 public:
     /// The time-out of a balloon that is meant to stay; it goes after 50 seconds.
     static constexpr int kLongTimeout = -1;
+
+    /// The coordinate that points the balloon at its target.
+    static constexpr int kAtTarget = -1;
 
     PromptsPopup();
     virtual ~PromptsPopup();
@@ -33,7 +36,7 @@ public:
 
     /// Points at a place on the screen, or at the target's top-left corner when a coordinate is negative. A balloon
     /// that is already visible gets the new contents, but keeps its place and its running time-out.
-    virtual void Show(bool show, int x, int y);
+    virtual void Show(bool show, int x = kAtTarget, int y = kAtTarget);
 
     /// One of the style's message icons. Any other value means no icon.
     virtual void SetTitleIcon(BalloonTipIconType type);

@@ -1,6 +1,7 @@
 #include "toolkit/core/dialog/dialog_qt.h"
 
 #include "toolkit/core/dialog/dialog_impl.h"
+#include "toolkit/core/handlers.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -20,7 +21,7 @@ void DialogQt::done(int result)
 
 void DialogQt::accept()
 {
-    done(Accepted);
+    runHandler([this] { done(Accepted); });
 }
 
 void DialogQt::reject()
@@ -40,7 +41,7 @@ void DialogQt::keyPressEvent(QKeyEvent* event)
 
     event->accept();
     if (windowFlags().testFlag(Qt::WindowCloseButtonHint))
-        done(Rejected);
+        runHandler([this] { done(Rejected); });
 }
 
 void DialogQt::resizeEvent(QResizeEvent* event)

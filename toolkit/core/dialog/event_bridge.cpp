@@ -3,6 +3,7 @@
 #include "toolkit/controls/popups/context_menu.h"
 #include "toolkit/core/dialog/dialog_impl.h"
 #include "toolkit/core/events.h"
+#include "toolkit/core/handlers.h"
 #include "toolkit/core/strings.h"
 
 #include <QApplication>
@@ -98,6 +99,15 @@ bool filterDrag(BaseGUIObject& control, QDropEvent& event)
     return true;
 }
 
+bool filterClose(Dialog& dialog, QEvent& event)
+{
+    bool staysOpen = true;
+    runHandler([&] { staysOpen = dialog.FilterDone(Dialog::Rejected) == Dialog::kKeepOpen; });
+    if (staysOpen)
+        event.ignore();
+    return staysOpen;
+}
+
 void showToolTip(BaseImplQt& impl, const QHelpEvent& event)
 {
     for (const ToolTip& tip : impl.toolTips()) {
@@ -135,14 +145,10 @@ bool EventHelper::eventFilter(QObject* watched, QEvent* event)
 
     const QPointer<QObject> guard = watched;
     bool consumed = false;
-    try {
+    runHandler([&] {
         const auto control = controlBehind(*watched, *event);
         consumed = filter(watched == dialog->widget() ? dialog_.owner() : control.get(), *event);
-    } catch (const std::exception& failure) {
-        qWarning("An event handler failed: %s", failure.what());
-    } catch (...) {
-        qWarning("An event handler failed.");
-    }
+    });
     return consumed || !guard; // Qt must not go on to a widget that a procedure has deleted.
 }
 
@@ -234,10 +240,7 @@ bool EventHelper::filterForControl(BaseGUIObject& control, QEvent& event)
         deliver(control, ApplicationPaletteChangeEvent());
         return false;
     case QEvent::Close:
-        if (&control != dialog_.owner() || dialog_.owner()->FilterDone(Dialog::Rejected) != Dialog::kKeepOpen)
-            return false;
-        event.ignore();
-        return true;
+        return &control == dialog_.owner() && filterClose(*dialog_.owner(), event);
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:

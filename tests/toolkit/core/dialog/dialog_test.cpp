@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <stdexcept>
 
 namespace VUVUre {
 namespace {
@@ -27,10 +28,16 @@ public:
     using Dialog::Dialog;
 
     bool InitializeControls() override { return ++initializations; }
-    int FilterDone(int result) override { return answers.count(result) ? answers[result] : result; }
+    int FilterDone(int result) override
+    {
+        if (throws)
+            throw std::runtime_error("cannot save");
+        return answers.count(result) ? answers[result] : result;
+    }
 
     int initializations = 0;
     std::map<int, int> answers;
+    bool throws = false;
 };
 
 /// A ScriptedDialog with the push buttons "one" and "two".
@@ -77,6 +84,19 @@ TEST(Dialog, FilterDoneCanVetoEveryWayOfClosingButReject)
 
     dialog.qDialog()->reject();
     EXPECT_TRUE(test::waitUntil([&] { return !dialog.window(); }));
+}
+
+TEST(Dialog, AThrowingFilterDoneKeepsItOpenAndReachesOnlyADirectCaller)
+{
+    Scripted dialog;
+    dialog->throws = true;
+    dialog.show();
+
+    EXPECT_THROW(dialog->Done(Dialog::Accepted), std::runtime_error);
+    EXPECT_NO_THROW(dialog.qDialog()->accept());
+    EXPECT_NO_THROW(QTest::keyClick(dialog.window(), Qt::Key_Escape));
+    EXPECT_FALSE(dialog.window()->close());
+    EXPECT_TRUE(dialog->IsVisible());
 }
 
 TEST(Dialog, EscapeClosesOnlyAWindowWithACloseButton)
