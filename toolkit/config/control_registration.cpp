@@ -17,10 +17,13 @@
 #include "toolkit/controls/edits/edit.h"
 #include "toolkit/controls/edits/multi_line_edit.h"
 #include "toolkit/controls/edits/rich_edit.h"
+#include "toolkit/controls/labels/label.h"
 #include "toolkit/controls/links/hyper_link_element.h"
 #include "toolkit/controls/ranges/progress_bar.h"
 #include "toolkit/controls/ranges/scroll_bar.h"
 #include "toolkit/controls/ranges/slider.h"
+#include "toolkit/controls/spin_edits/double_spin_edit.h"
+#include "toolkit/controls/spin_edits/spin_edit.h"
 #include "toolkit/core/factory.h"
 #include "toolkit/views/list/list_box.h"
 #include "toolkit/views/tree/tree_view.h"
@@ -57,7 +60,9 @@ void VUVUreConfig::RegisterVUVUreControls()
         {"QComboBoxFS", creatorOf<ComboBoxFS>()},
         {"QDateEdit", creatorOf<DateEdit>()},
         {"QDialogButtonBox", creatorOf<ButtonBox>()},
+        {"QDoubleSpinBox", creatorOf<DoubleSpinEdit>()},
         {"QGroupBox", creatorOf<GroupBox>()},
+        {"QLabel", creatorOf<Label>()},
         {"QLineEdit", creatorOf<Edit>()},
         {"QListWidget", creatorOf<ListBox>()},
         {"QPlainTextEdit", creatorOf<MultiLineEdit>()},
@@ -67,6 +72,7 @@ void VUVUreConfig::RegisterVUVUreControls()
         {"QScrollArea", creatorOf<ScrollArea>()},
         {"QScrollBar", creatorOf<ScrollBar>()},
         {"QSlider", creatorOf<Slider>()},
+        {"QSpinBox", creatorOf<SpinEdit>()},
         {"QSplitter", creatorOf<Splitter>()},
         {"QStackedWidget", creatorOf<StackedDialog>()},
         {"QTabWidget", creatorOf<TabView>()},

@@ -61,3 +61,10 @@ Qt::CursorShape GetPlattformCursorType(CursorTypes type)
 }
 
 } // namespace VUVUreUtils
+
+Qt::Alignment VUVUre::toQt(TextAlign align)
+{
+    if (align == TextAlign::Left)
+        return Qt::AlignLeft;
+    return align == TextAlign::Center ? Qt::AlignHCenter : Qt::AlignRight;
+}

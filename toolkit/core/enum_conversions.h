@@ -18,3 +18,10 @@ Qt::CheckState ChBStateToQtChBState(VUVUre::CheckBoxStates state);
 Qt::CursorShape GetPlattformCursorType(VUVUre::CursorTypes type);
 
 } // namespace VUVUreUtils
+
+namespace VUVUre {
+
+/// A value outside the enumeration aligns to the right.
+Qt::Alignment toQt(TextAlign align);
+
+} // namespace VUVUre

@@ -3,6 +3,7 @@
 #include "toolkit/controls/edits/edit_impl.h"
 #include "toolkit/controls/edits/text_field.h"
 #include "toolkit/core/colors.h"
+#include "toolkit/core/enum_conversions.h"
 #include "toolkit/core/strings.h"
 
 #include <QPalette>
@@ -16,13 +17,6 @@ void fillRole(QWidget& widget, QPalette::ColorRole role, int color)
 {
     widget.setAutoFillBackground(true);
     setPaletteColor(widget, role, static_cast<QRgb>(color));
-}
-
-Qt::Alignment alignmentOf(TextAlign align)
-{
-    if (align == TextAlign::Left)
-        return Qt::AlignLeft;
-    return align == TextAlign::Center ? Qt::AlignHCenter : Qt::AlignRight;
 }
 
 } // namespace
@@ -160,7 +154,7 @@ int Edit::SelectionLength() const
 
 void Edit::SetTextAlign(TextAlign align)
 {
-    d->withWidget(&QLineEdit::setAlignment, alignmentOf(align));
+    d->withWidget(&QLineEdit::setAlignment, toQt(align));
 }
 
 void Edit::SetFrameMode(bool framed)

@@ -1,0 +1,158 @@
+#include "toolkit/controls/spin_edits/double_spin_edit_qt.h"
+
+#include "toolkit/controls/spin_edits/spin_box_parts.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QStyleOptionSpinBox>
+
+namespace VUVUre {
+namespace {
+
+QStyle::SubControl arrowOfKey(int key)
+{
+    if (key == Qt::Key_Up)
+        return QStyle::SC_SpinBoxUp;
+    return key == Qt::Key_Down ? QStyle::SC_SpinBoxDown : QStyle::SC_None;
+}
+
+} // namespace
+
+void DoubleSpinEditQt::setDecimalChar(char character)
+{
+    m_decimalChar = character;
+    setValue(value()); // Writes the text again.
+}
+
+QString DoubleSpinEditQt::textFromValue(double value) const
+{
+    if (m_picaMode)
+        return picaTextFromValue(value);
+    if (!m_decimalChar)
+        return QDoubleSpinBox::textFromValue(value);
+    return QString::number(value, 'f', decimals()).replace('.', m_decimalChar);
+}
+
+double DoubleSpinEditQt::valueFromText(const QString& text) const
+{
+    return m_decimalChar ? locale().toDouble(localNumber(text)) : QDoubleSpinBox::valueFromText(text);
+}
+
+/// The number in a text, written as Qt expects it.
+QString DoubleSpinEditQt::localNumber(const QString& text) const
+{
+    QString number = withoutAffixes(text, prefix(), suffix());
+    return m_decimalChar ? number.replace(m_decimalChar, locale().decimalPoint()) : number;
+}
+
+/// The bound beyond which the number lies, when further digits could only take it further out.
+std::optional<double> DoubleSpinEditQt::boundPassedBy(double number) const
+{
+    if (number > maximum() && number > 0)
+        return maximum();
+    if (number < minimum() && number < 0)
+        return minimum();
+    return std::nullopt;
+}
+
+QValidator::State DoubleSpinEditQt::validate(QString& input, int& position) const
+{
+    // Keeps Qt from reading a length as a number. The pattern line edit checks what is typed.
+    if (m_picaMode)
+        return QValidator::Invalid;
+
+    const QChar decimalPoint = locale().decimalPoint();
+    QString number = localNumber(input);
+    const std::optional<double> bound = boundPassedBy(locale().toDouble(number));
+    if (bound && !m_lastValidValueCorrection) {
+        number = QString::number(*bound, 'f', QLocale::FloatingPointShortest).replace('.', decimalPoint);
+        position = prefix().size() + number.size();
+    }
+
+    input = prefix() + number + suffix();
+    const QValidator::State state = QDoubleSpinBox::validate(input, position);
+    if (m_decimalChar)
+        input = prefix() + withoutAffixes(input, prefix(), suffix()).replace(decimalPoint, m_decimalChar) + suffix();
+    return state;
+}
+
+void DoubleSpinEditQt::stepBy(int steps)
+{
+    if (singleStep() != m_step)
+        setSingleStep(m_step);
+
+    const double amount = singleStep() * steps;
+    if (m_picaMode)
+        stepLength(amount);
+    else
+        QDoubleSpinBox::stepBy(steps);
+    Q_EMIT arrowValueChanged(value(), amount);
+}
+
+QAbstractSpinBox::StepEnabled DoubleSpinEditQt::stepEnabled() const
+{
+    if (!m_picaMode || isReadOnly())
+        return QDoubleSpinBox::stepEnabled();
+
+    const Range range = levelRange();
+    return StepEnabled().setFlag(StepUpEnabled, level() < range.high).setFlag(StepDownEnabled, level() > range.low);
+}
+
+double DoubleSpinEditQt::level() const
+{
+    return m_picaMode ? lengthInPoints(GetPicaPointValue()) : value();
+}
+
+DoubleSpinEditQt::Range DoubleSpinEditQt::levelRange() const
+{
+    return m_picaMode ? pointRange() : Range{minimum(), maximum()};
+}
+
+/// Reports an arrow that was used at its bound, and so has moved nothing since the press before.
+void DoubleSpinEditQt::finishPress(QStyle::SubControl arrow)
+{
+    const Range range = levelRange();
+    const bool isAtBound = (arrow == QStyle::SC_SpinBoxUp && level() == range.high)
+                           || (arrow == QStyle::SC_SpinBoxDown && level() == range.low);
+    if (isAtBound && level() == m_pressedLevel)
+        Q_EMIT arrowValueChanged(value(), 0);
+    m_pressedLevel = level();
+}
+
+void DoubleSpinEditQt::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (m_picaMode && (key == Qt::Key_Return || key == Qt::Key_Enter))
+        commitTypedLength();
+    QDoubleSpinBox::keyPressEvent(event);
+    finishPress(arrowOfKey(key));
+
+    const int suffixStart = suffixBeforeCursor(*lineEdit(), suffix());
+    if (key == Qt::Key_Backspace && suffixStart >= 0)
+        lineEdit()->setCursorPosition(suffixStart);
+}
+
+void DoubleSpinEditQt::mousePressEvent(QMouseEvent* event)
+{
+    QDoubleSpinBox::mousePressEvent(event);
+
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    finishPress(arrowAt(*this, option, event->pos()));
+}
+
+void DoubleSpinEditQt::focusOutEvent(QFocusEvent* event)
+{
+    if (m_picaMode) {
+        commitTypedLength();
+    } else if (!m_lastValidValueCorrection) {
+        const double typed = valueFromText(text());
+        if (typed == minimum() || typed == maximum())
+            setValue(typed);
+    }
+    QDoubleSpinBox::focusOutEvent(event);
+}
+
+} // namespace VUVUre

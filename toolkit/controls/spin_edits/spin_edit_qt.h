@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace VUVUre {
+
+/// The widget of a SpinEdit. QSpinBox stops at 32 bits, so this one keeps its own value and writes its own text.
+class SpinEditQt : public QAbstractSpinBox
+{
+    Q_OBJECT
+
+public:
+    SpinEditQt();
+
+    /// `minimum` must not exceed `maximum`.
+    void setRange(qlonglong minimum, qlonglong maximum);
+    void setStep(qlonglong step) { m_step = step; }
+    void setSuffix(const QString& suffix);
+    QString suffix() const { return m_suffix; }
+    void setLastValidValueCorrection(bool on) { m_lastValidValueCorrection = on; }
+    void SetBalloonNaNtext(const QString& title, const QString& text) { m_balloonTexts = {title, text}; }
+
+    /// Selects the number without its suffix.
+    void SelectCleanText();
+    /// Commits the number in the text, or restores the text when it holds none.
+    void LineEditEditingFinalize();
+
+    /// Also records the number of an accepted text as the typed value. No text is "intermediate".
+    QValidator::State validate(QString& input, int& position) const override;
+    void stepBy(int steps) override;
+
+public Q_SLOTS:
+    /// The typed value.
+    qlonglong GetValue() const { return m_typedValue; }
+    /// Brings the value into the range, shows it and commits it.
+    void SetValue(qlonglong expectedNewValue);
+
+Q_SIGNALS:
+    void valueChanged(qlonglong value);
+    void arrowValueChanged(qlonglong value, qlonglong amount);
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QString textOf(qlonglong value) const { return QString::number(value) + m_suffix; }
+    bool isInRange(qlonglong value) const { return m_minimum <= value && value <= m_maximum; }
+    std::optional<qlonglong> acceptTyped(QString& number) const;
+    void reportArrowAtBound(bool up);
+    void keepCursorOutOfSuffix(int key);
+
+    QString m_suffix;
+    qlonglong m_step = 1;
+    qlonglong m_minimum = 0;
+    qlonglong m_maximum = 100;
+    qlonglong m_value = 0;
+    mutable qlonglong m_typedValue = 0;
+    qlonglong m_pressedValue = 0; ///< The value at the end of the last mouse press.
+    bool m_lastValidValueCorrection = true;
+    std::pair<QString, QString> m_balloonTexts;
+};
+
+} // namespace VUVUre
