@@ -14,4 +14,7 @@ endif()
 set(AIASSISTANT_STORE_URL "https://store.example/" CACHE STRING
     "The page that opens in the browser when the user wants to upgrade the plan")
 
+set(AIASSISTANT_URL_DOMAIN "c2VydmljZS5leGFtcGxl" CACHE STRING
+    "The domain in the service's host names, as the Base64 text of its UTF-8; the default is service.example")
+
 configure_file(cmake/build_settings.h.in generated/build_settings.h @ONLY)

@@ -37,4 +37,12 @@ QString toolTipHtml(const QString& title, QString description)
     return description.isEmpty() ? QString() : descriptionTemplate().arg(description);
 }
 
+QString ConstructToolTip(QString title, const QString& description, const QKeySequence& shortcut)
+{
+    if (!title.isEmpty() && !shortcut.isEmpty())
+        title = QStringLiteral("%1 (%2)").arg(title, shortcut.toString(QKeySequence::PortableText));
+    title.replace('<', QLatin1String("&lt;")).replace('>', QLatin1String("&gt;")).remove('\n');
+    return toolTipHtml(title, description);
+}
+
 } // namespace Common

@@ -1,3 +1,4 @@
+#include "common/environment.h"
 #include "common/host_strings.h"
 #include "document/device.h"
 #include "document/services.h"
@@ -44,12 +45,12 @@ std::wstring CAiAsstUtils::GetProductVersion()
 
 std::wstring CAiAsstUtils::GetAppTitle()
 {
-    return sdk::wideResult(HostAppGetTitle);
+    return Common::GetAppTitle();
 }
 
 bool CAiAsstUtils::IsDarkMode()
 {
-    return HostAppIsDarkSkin();
+    return Common::IsDarkMode();
 }
 
 bool CAiAsstUtils::IsNetworkConnected()

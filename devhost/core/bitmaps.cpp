@@ -78,6 +78,8 @@ void bindBitmaps(EntryTable& table)
         return !bitmap->image.isNull();
     });
     table.bind<HostBitmapCloneRect>(cloneRect);
+    table.bind<HostBitmapDeviceGetPainter>(
+        [](_t_ZT_BitmapDevice* device) { return device ? device->painter : nullptr; });
     table.bind<HostDibSourceRelease>(destroy<_t_ZT_DIBSource>);
     table.bind<HostCodecEncodeBitmap>(encode);
     table.bind<HostCodecFreeBuffer>(freeEncoded);

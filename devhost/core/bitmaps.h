@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 struct _t_ZT_Bitmap : devhost::Counted<_t_ZT_Bitmap> {
     QImage image;
 };
@@ -11,6 +13,11 @@ struct _t_ZT_Bitmap : devhost::Counted<_t_ZT_Bitmap> {
 /// Decoded pixels on their way into a bitmap.
 struct _t_ZT_DIBSource : devhost::Counted<_t_ZT_DIBSource> {
     QImage image;
+};
+
+/// A surface that the host is painting on.
+struct _t_ZT_BitmapDevice {
+    QPainter* painter = nullptr;
 };
 
 namespace devhost {

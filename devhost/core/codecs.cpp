@@ -19,6 +19,9 @@ struct _t_ZT_Base64Encoder : devhost::Counted<_t_ZT_Base64Encoder> {
     }
 };
 
+struct _t_ZT_Base64Decoder : devhost::Counted<_t_ZT_Base64Decoder> {
+};
+
 namespace devhost {
 namespace {
 
@@ -96,6 +99,14 @@ void bindCodecs(EntryTable& table)
     });
     table.bind<HostBase64EncoderEncodeToWide>([](Encoder* encoder, _t_ZT_ByteString* bytes, _t_ZT_WideString** out) {
         assign(out, QString::fromLatin1(encoder->encode(bytes->text)));
+    });
+
+    // Qt passes over all that is no Base64 digit, and so over any padding.
+    using Decoder = _t_ZT_Base64Decoder;
+    table.bind<HostBase64DecoderNew>([](wchar_t) { return create<Decoder>(); });
+    table.bind<HostBase64DecoderDestroy>(destroy<Decoder>);
+    table.bind<HostBase64DecoderDecode>([](Decoder*, _t_ZT_ByteString* text, _t_ZT_ByteString** out) {
+        assign(out, QByteArray::fromBase64(QByteArray::fromStdString(text->text)).toStdString());
     });
 
     table.bind<HostCodecEncodeTextString>(encodeTextString);

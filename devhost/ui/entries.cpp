@@ -1,3 +1,4 @@
+#include "devhost/core/bitmaps.h"
 #include "devhost/core/entry_table.h"
 #include "devhost/ui/desktop.h"
 #include "devhost/ui/icons.h"
@@ -12,6 +13,8 @@
 #include "sdk/entries/ribbon.h"
 #include "sdk/entries/skin.h"
 
+#include <QPainter>
+
 #include <string_view>
 
 namespace devhost {
@@ -22,6 +25,34 @@ Ribbon* ribbonOf(QWidget* widget, Desktop& desktop)
 {
     MainWindow* window = widget ? qobject_cast<MainWindow*>(widget) : &desktop.currentWindow();
     return window ? &window->ribbon() : nullptr;
+}
+
+_t_ZT_Bitmap* renderIcon(const wchar_t* name, int width, int height, QRgb color)
+{
+    const QIcon drawing = icon(QString::fromWCharArray(name));
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (drawing.isNull() || image.isNull())
+        return nullptr;
+
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawing.paint(&painter, image.rect());
+    if (color != sdk::kSkinIconColor) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), QColor::fromRgba(color));
+    }
+    painter.end();
+    return newBitmap(image);
+}
+
+void bindSkin(EntryTable& table, Desktop& desktop)
+{
+    table.bind<HostSkinColorGet>([&desktop](const char* name) { return skinColor(name, desktop.facts().darkSkin); });
+    table.bind<HostSkinImageGetIcon>(
+        [](QIcon* out, const wchar_t* name, int, int, int, int) { *out = icon(QString::fromWCharArray(name)); });
+    table.bind<HostSkinColorGetForTheme>(
+        [](QRgb* out, const char* name, sdk::Theme theme) { *out = skinColor(name, theme == sdk::Theme::Dark).rgb(); });
+    table.bind<HostSkinImageRenderBitmap>(renderIcon);
 }
 
 void bindRibbon(EntryTable& table, Desktop& desktop)
@@ -129,10 +160,8 @@ void bindMessageBox(EntryTable& table, Desktop& desktop)
 void bindDesktop(EntryTable& table, Desktop& desktop)
 {
     table.bind<HostAppGetMainFrame>([&desktop] { return &desktop.currentWindow(); });
-    table.bind<HostSkinColorGet>([&desktop](const char* name) { return skinColor(name, desktop.facts().darkSkin); });
-    table.bind<HostSkinImageGetIcon>(
-        [](QIcon* out, const wchar_t* name, int, int, int, int) { *out = icon(QString::fromWCharArray(name)); });
 
+    bindSkin(table, desktop);
     bindRibbon(table, desktop);
     bindFloatToolbar(table, desktop);
     bindPanels(table, desktop);

@@ -13,10 +13,28 @@ struct NamedColor {
 };
 
 constexpr NamedColor kColors[] = {
-    {"Accent", 0x4f5bd5, 0x8f9bff},   {"Accent_BG", 0xe6e8fb, 0x363b5e}, {"Background", 0xffffff, 0x24262b},
-    {"Border", 0xdcdfe6, 0x3c3f49},   {"Chrome", 0xf3f4f8, 0x1d1e23},    {"Desk", 0xe4e6ec, 0x16171b},
-    {"Disabled", 0xb3b7c2, 0x626673}, {"Hover_BG", 0xeaecf2, 0x383b45},  {"Muted", 0x6b7180, 0x9da2b0},
-    {"OnAccent", 0xffffff, 0x14162b}, {"Text", 0x252833, 0xe6e8ee},
+    {"Accent", 0x4f5bd5, 0x8f9bff},
+    {"Accent_BG", 0xe6e8fb, 0x363b5e},
+    {"Background", 0xffffff, 0x24262b},
+    {"Border", 0xdcdfe6, 0x3c3f49},
+    {"Chrome", 0xf3f4f8, 0x1d1e23},
+    {"Desk", 0xe4e6ec, 0x16171b},
+    {"Disabled", 0xb3b7c2, 0x626673},
+    {"Hover_BG", 0xeaecf2, 0x383b45},
+    {"Muted", 0x6b7180, 0x9da2b0},
+    {"OnAccent", 0xffffff, 0x14162b},
+    {"Text", 0x252833, 0xe6e8ee},
+    // Those of buttons, under the names that plug-ins ask for.
+    {"Accent_button_text", 0xffffff, 0x14162b},
+    {"Accent_color", 0x4f5bd5, 0x8f9bff},
+    {"Button_BG", 0xffffff, 0x24262b},
+    {"Button_border", 0xb3b7c2, 0x626673},
+    {"Button_text", 0x252833, 0xe6e8ee},
+    {"Disable_accent_color", 0xb9bdee, 0x4a4f7a},
+    {"Disable_button_border", 0xdcdfe6, 0x3c3f49},
+    {"Disable_button_text", 0xb3b7c2, 0x626673},
+    {"Hover_accent_color", 0x3f49b8, 0xa9b2ff},
+    {"Hover_button_border", 0x4f5bd5, 0x8f9bff},
 };
 
 constexpr std::pair<QPalette::ColorRole, const char*> kRoles[] = {

@@ -9,6 +9,8 @@
 
 #include <array>
 
+struct _t_ZT_Base64Decoder;
+
 namespace sdk {
 
 /// Room for the host's state of a running digest.
@@ -40,12 +42,19 @@ inline constexpr Entry<Category::Base64Encoder, 3,
                        void(_t_ZT_Base64Encoder*, _t_ZT_ByteString* bytes, _t_ZT_WideString** out)>
     HostBase64EncoderEncodeToWide;
 
+inline constexpr Entry<Category::Base64Decoder, 0, _t_ZT_Base64Decoder*(wchar_t padding)> HostBase64DecoderNew;
+inline constexpr Entry<Category::Base64Decoder, 1, void(_t_ZT_Base64Decoder*)> HostBase64DecoderDestroy;
+inline constexpr Entry<Category::Base64Decoder, 2,
+                       void(_t_ZT_Base64Decoder*, _t_ZT_ByteString* text, _t_ZT_ByteString** out)>
+    HostBase64DecoderDecode;
+
 /// The bytes of a PDF text string.
 inline constexpr Entry<Category::Codec, 0, void(const wchar_t* text, int length, void* charMap, _t_ZT_ByteString** out)>
     HostCodecEncodeTextString;
 
 namespace sdk {
 
+using Base64Decoder = Owned<_t_ZT_Base64Decoder, HostBase64DecoderDestroy>;
 using Base64Encoder = Owned<_t_ZT_Base64Encoder, HostBase64EncoderDestroy>;
 
 } // namespace sdk
