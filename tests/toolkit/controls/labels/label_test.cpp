@@ -206,7 +206,7 @@ TEST_F(LabelTest, IsNeutralWithoutItsWidget)
 TEST(Gallery, FilledLabels)
 {
     test::Form form = test::Form::fromGallery("labels");
-    form.window()->setFixedSize(220, 260);
+    form.window()->setFixedSize(280, 320);
     form.show();
     const auto spaced = form.control<Label>("spaced");
     spaced->SetWordWrap(true);
