@@ -19,6 +19,10 @@ constexpr char kBridge[] = R"js(
     const ask = window.prompt.bind(window);
     const {parse, stringify} = JSON;
 
+    // A sandboxed document shows the origin of its address in location.origin, and can overwrite window.origin.
+    if (window.origin === 'null')
+        Object.defineProperty(window, '__hasNoOrigin', {value: true});
+
     // One queue for all calls keeps the pushes in order when their receiver makes calls of its own.
     const pushes = [];
     function deliverPushes() {
@@ -148,7 +152,8 @@ std::optional<QString> pushedMessage(const QString& script)
 
 QString onlyAt(const QString& origin, const QString& script)
 {
-    return QStringLiteral("if (location.origin === %1) {\n%2\n}").arg(stringLiteral(origin), script);
+    return QStringLiteral("if (location.origin === %1 && !window.__hasNoOrigin) {\n%2\n}")
+        .arg(stringLiteral(origin), script);
 }
 
 QString readStorage()

@@ -18,7 +18,7 @@ namespace scripts {
 /// The reply to a call that nobody may, or can, answer.
 inline constexpr char kRefusal[] = "{ ret:999 }";
 
-/// Gives a new document its window.external.
+/// Gives a new document its window.external, and marks it for onlyAt() if it is sandboxed.
 QString bridge();
 
 struct Call {
@@ -43,7 +43,8 @@ QStringList inPieces(const QString& script);
 /// The message of a script "window.__dispatchFun(message);", and nothing for any other script.
 std::optional<QString> pushedMessage(const QString& script);
 
-/// Runs \p script only in a document of that origin. The document can change while a script is on its way.
+/// Runs \p script only in a document of that origin, which a sandboxed one is not. The document can change while a
+/// script is on its way.
 QString onlyAt(const QString& origin, const QString& script);
 
 /// Its result is the local storage as a JSON object.

@@ -37,10 +37,9 @@ void TrustedOrigin::interceptRequest(QWebEngineUrlRequestInfo& request)
     if (!m_following || request.resourceType() != Request::ResourceTypeMainFrame)
         return;
 
-    // Whatever a document starts has an initiator.
-    const Request::NavigationType type = request.navigationType();
-    m_following = request.initiator().isEmpty()
-                  && (type == Request::NavigationTypeTyped || type == Request::NavigationTypeRedirect);
+    // Our load stays "typed" through the server's redirects. What is called a redirect here is a document's own, and
+    // the lack of an initiator proves nothing: a sandboxed or "data:" document has none to show.
+    m_following = request.navigationType() == Request::NavigationTypeTyped && request.initiator().isEmpty();
     if (m_following)
         m_origin = originOf(request.requestUrl());
 }

@@ -13,10 +13,15 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include <stdexcept>
+
 namespace {
 
 constexpr QSize kInitialSize(300, 300);
 constexpr std::chrono::seconds kLoadTimeout(15);
+
+/// Qt cannot convert a longer text, and counts the bytes of a much longer one wrongly.
+constexpr std::size_t kLongestReply = 250'000'000;
 
 constexpr char kSystemWithOwnUserAgent[] = "10.14";
 constexpr char kOwnUserAgent[] = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_14_6) AppleWebKit/605.1.15 "
@@ -37,6 +42,8 @@ QString replyOrFailure(Handle handle)
 /// Unlike QString::fromStdWString(), does not take the first character for a byte-order mark.
 QString toQString(const std::wstring& text)
 {
+    if (text.size() > kLongestReply)
+        throw std::length_error("The reply is too long for the page");
     return QString::fromStdWString(L' ' + text).remove(0, 1);
 }
 

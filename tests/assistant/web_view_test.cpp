@@ -1,3 +1,4 @@
+#include "assistant/development_panel.h"
 #include "tests/assistant/web_view_fixture.h"
 
 #include <QDesktopServices>
@@ -201,6 +202,8 @@ TEST_F(WebViewOrigin, APageThatGoesElsewhereGetsNothingUntilItIsBack)
         "<script>location.replace('" + there + "')</script>",
         "<script>location.href = '/moved'</script>",
         "<meta http-equiv=refresh content='0; url=" + there + "'>",
+        "<iframe sandbox='allow-scripts allow-top-navigation' srcdoc=\"<script>top.location.replace('" + there
+            + "')</script>\"></iframe>",
     };
     for (const QByteArray& way : ways) {
         SCOPED_TRACE(way.toStdString());
@@ -229,16 +232,56 @@ TEST_F(WebViewOrigin, OnlyFramesOfTheSameOriginAreServed)
     const QByteArray frame = "<script>top.postMessage(external.DispatchFun('m', name, 'served'), '*')</script>";
     server().serve("/frame", {frame});
     other.serve("/frame", {frame});
+    const QByteArray withInlineContent = " srcdoc=\"" + frame + "\"></iframe>";
+    other.serve("/outer", {"<iframe name=inForeign" + withInlineContent});
     server().serve("/frames", {"<script>replies = []; onmessage = event => replies.push(event.data)</script>"
                                "<iframe name=own src=/frame></iframe>"
                                "<iframe name=sandboxed src=/frame sandbox='allow-scripts allow-modals'></iframe>"
                                "<iframe name=foreign src="
-                               + other.url("/frame").toUtf8() + "></iframe>"});
+                               + other.url("/frame").toUtf8() + "></iframe>" + "<iframe src="
+                               + other.url("/outer").toUtf8() + "></iframe>" + "<iframe name=data src=\"data:text/html,"
+                               + frame + "\"></iframe>" + "<iframe name=inline" + withInlineContent});
     load(server().url("/frames"));
 
-    page->waitUntil("replies.length === 3");
-    EXPECT_THAT(page->run("replies.sort()").toStringList(), ElementsAre("served", kRefused, kRefused));
-    EXPECT_THAT(calls, ElementsAre("own"));
+    page->waitUntil("replies.length === 6");
+    EXPECT_EQ(page->run("replies").toStringList().count(kRefused), 4);
+    EXPECT_THAT(calls, testing::UnorderedElementsAre("own", "inline"));
+}
+
+TEST_F(WebViewOrigin, ADocumentWithoutAnOriginGetsNothing)
+{
+    const QByteArray pretender =
+        "<script>origin = location.origin; delete __hasNoOrigin; __hasNoOrigin = false</script>";
+    server().serve("/upload",
+                   {pretender, "text/html", 200, {"Content-Security-Policy: sandbox allow-scripts allow-modals"}});
+    for (const QString& url : {server().url("/upload"), QString("data:text/html,Text"), QString("about:blank")}) {
+        SCOPED_TRACE(url.toStdString());
+        load(url);
+        EXPECT_EQ(page->call("getUser"), kRefused);
+        push(R"({"name":"updateUser"})");
+        EXPECT_EQ(view->GetStorageData(), "");
+        EXPECT_THAT(page->pushNames(), IsEmpty());
+    }
+    EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(WebViewOrigin, AForgedCallGainsNothing)
+{
+    const auto forge = [this](const QString& request) {
+        return page->run("prompt('AiAssistant bridge call', " + request + ')').toString();
+    };
+    const QString getUser = R"('["m","getUser","secret"]')";
+    loadBlank();
+    ASSERT_THAT(forge(getUser).toStdString(), testing::HasSubstr("secret"));
+    for (const char* nonsense : {"'no JSON'", "'[]'", "'[1,{},null,[]]'", "'['.repeat(100000)", "''"})
+        EXPECT_THAT(forge(nonsense).toStdString(), testing::Not(testing::HasSubstr("secret"))) << nonsense;
+
+    calls.clear();
+    page->run("location.href = " + WebPage::quoted(other.url("/blank")));
+    waitForOtherOrigin();
+    for (const QString& request : {getUser, QString("''")})
+        EXPECT_THAT(forge(request).toStdString(), testing::HasSubstr(kRefused));
+    EXPECT_THAT(calls, IsEmpty());
 }
 
 using WebViewStorage = WebViewTest;
@@ -310,6 +353,25 @@ TEST_F(WebViewNavigation, ALoadThatIsReplacedByAnotherDoesNotEnd)
         EXPECT_EQ(view->runJavascript("document.title"), "Blank");
         EXPECT_EQ(endedLoads, 1);
     }
+}
+
+TEST_F(WebViewNavigation, AViewThatIsGivenAnAddressLoadsAndServesIt)
+{
+    WebViewInQt eager(server().url("/blank"), nullptr);
+    WebPage itsPage(&eager);
+    itsPage.waitUntilLoaded();
+    eager.setHandler(this);
+    EXPECT_EQ(itsPage.call("echo", "served"), "served");
+}
+
+TEST_F(WebViewNavigation, TheDevelopmentPanelIsAWindowOnTopThatItsPageFills)
+{
+    CAiRightPanel panel(view.get());
+    panel.show();
+    EXPECT_TRUE(panel.isWindow());
+    EXPECT_TRUE(panel.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(panel.findChild<WebViewInQt*>()->geometry(), panel.rect());
+    EXPECT_TRUE(test::waitUntil([&] { return WebPage(&panel).engine()->requestedUrl().host() == "localhost"; }));
 }
 
 class Desktop : public QObject
