@@ -1,5 +1,6 @@
 #include "assistant/endpoints.h"
 
+#include "assistant/cloud_library.h"
 #include "assistant/http_request.h"
 #include "assistant/login.h"
 #include "common/host_strings.h"
@@ -9,35 +10,9 @@
 #include "sdk/entries/app.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibrary>
 
 namespace {
-
-constexpr int kLevelsFromProgramToInstallation = 3;
-
-bool loadCloudLibrary(QLibrary& library)
-{
-    QDir plugins(QString::fromStdWString(sdk::wideResult(HostAppGetAppFolder)));
-    plugins.cd(QStringLiteral("zqplugins"));
-
-    QDir installation(QCoreApplication::applicationDirPath());
-    for (int level = 0; level < kLevelsFromProgramToInstallation; ++level)
-        installation.cdUp();
-
-    for (const QDir& folder : {plugins, installation}) {
-        library.setFileName(folder.absoluteFilePath(sdk::cloud::kLibraryName));
-        if (library.load())
-            return true;
-    }
-    return false;
-}
-
-VdocPlatform* platformOf(QLibrary& library)
-{
-    const auto get = reinterpret_cast<sdk::cloud::GetPlatform*>(library.resolve(sdk::cloud::kGetPlatformSymbol));
-    return get ? get() : nullptr;
-}
 
 _ZVD_CLIENT_INFO_ clientInfo()
 {
@@ -69,7 +44,8 @@ CAiAsstUrl::~CAiAsstUrl() = default;
 void CAiAsstUrl::InitAiURL()
 {
     QLibrary library;
-    VdocPlatform* platform = loadCloudLibrary(library) ? platformOf(library) : nullptr;
+    VdocPlatform* platform = loadCloudPlatform(library, QString::fromStdWString(sdk::wideResult(HostAppGetAppFolder)),
+                                               QCoreApplication::applicationDirPath());
     if (!platform)
         return;
 

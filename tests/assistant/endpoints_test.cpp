@@ -1,9 +1,14 @@
+#include "assistant/cloud_library.h"
 #include "assistant/endpoints.h"
 #include "assistant/http_request.h"
 #include "common/settings.h"
 #include "sdk/cloud.h"
 #include "sdk/entries/siblings.h"
 #include "tests/support/test_host.h"
+
+#include <QDir>
+#include <QLibrary>
+#include <QLibraryInfo>
 
 #include <future>
 
@@ -47,6 +52,36 @@ TEST_F(Endpoints, WithoutTheLibraryThereAreNoneAndTheClientIsRestricted)
     CAiAsstUrl endpoints;
     EXPECT_EQ(endpoints.GetAiUrl() + endpoints.GetAiCheckUrl() + endpoints.GetChatbotUrl(), L"");
     EXPECT_TRUE(endpoints.IsIPRestriction());
+}
+
+TEST_F(Endpoints, TheLibraryIsAlsoLookedForThreeLevelsAboveTheProgram)
+{
+    const QString programFolder = scratchPath("Editor/Contents/Programs");
+    ASSERT_TRUE(QDir().mkpath(programFolder));
+    const auto hasPlatform = [&](const QString& hostFolder) {
+        QLibrary library;
+        return loadCloudPlatform(library, hostFolder, programFolder) != nullptr;
+    };
+    const QString bareHost = scratchPath("Editor");
+    EXPECT_FALSE(hasPlatform(bareHost));
+    ASSERT_TRUE(QFile::link(facts().appFolder + "/zqplugins/libzqcsdk.so", scratchPath("libzqcsdk.so")));
+    EXPECT_TRUE(hasPlatform(bareHost));
+
+    // The first library that loads is taken, though it lacks the function.
+    const QString otherLibrary = QLibraryInfo::location(QLibraryInfo::LibrariesPath) + "/libQt5Core.so.5";
+    ASSERT_TRUE(QFile::link(otherLibrary, scratchPath("Editor/Contents/libzqcsdk.so")));
+    EXPECT_FALSE(hasPlatform(scratchPath("Editor/Contents")));
+}
+
+TEST_F(Endpoints, AFailingStepOfTheLibraryLeavesNone)
+{
+    for (const QByteArray step : {"platform", "ticket", "status", "client", "config", "none"}) {
+        qApp->setProperty("failingCloudStep", step);
+        const CAiAsstUrl endpoints;
+        EXPECT_EQ((endpoints.GetAiUrl() + endpoints.GetAiCheckUrl() + endpoints.GetChatbotUrl()).empty(),
+                  step != "none")
+            << step.toStdString();
+    }
 }
 
 TEST_F(Endpoints, SigningInSwitchesToRegionalHostsOnlyInFurtherRegions)
