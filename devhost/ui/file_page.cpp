@@ -9,7 +9,7 @@
 namespace devhost {
 
 FilePage::FilePage()
-    : m_commands(new QToolBar)
+    : m_commands(styledToolBar())
     , m_title(styledLabel("largeHeading"))
     , m_facts(styledLabel("hint"))
 {

@@ -1,5 +1,6 @@
 #include "devhost/ui/main_window.h"
 
+#include "devhost/pdf/document.h"
 #include "devhost/ui/assistant_ball.h"
 #include "devhost/ui/commands.h"
 #include "devhost/ui/desktop.h"
@@ -10,6 +11,8 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -28,6 +31,29 @@ _ZK_WindowState_ stateAfter(Qt::WindowStates before, Qt::WindowStates now)
     if (before & Qt::WindowFullScreen)
         return kWindowLeftFullScreen;
     return now & Qt::WindowMaximized ? kWindowMaximized : kWindowNormal;
+}
+
+bool needsPassword(const QString& path)
+{
+    pdf::OpenError error = pdf::OpenError::None;
+    pdf::Document::open(path, {}, &error);
+    return error == pdf::OpenError::WrongPassword;
+}
+
+/// Asks until the password is right, or the user cancels.
+bool openWithPassword(Editor& editor, const QString& path, QWidget* parent)
+{
+    QString question = "Password for " + QFileInfo(path).fileName().toHtmlEscaped() + ':';
+    for (;;) {
+        bool entered = false;
+        const QString password =
+            QInputDialog::getText(parent, "Password", "<p>" + question, QLineEdit::Password, {}, &entered);
+        if (!entered)
+            return false;
+        if (editor.open(path, password.toUtf8()))
+            return true;
+        question = "That password is wrong. Try again:";
+    }
 }
 
 } // namespace
@@ -86,7 +112,10 @@ void MainWindow::buildLayout()
 bool MainWindow::openFile(const QString& path)
 {
     m_desktop.makeCurrent(*this);
-    return report(m_desktop.editor().open(path), path + " could not be opened as a PDF.");
+    const bool opened = m_desktop.editor().open(path);
+    if (!opened && needsPassword(path))
+        return openWithPassword(m_desktop.editor(), path, this);
+    return report(opened, path + " could not be opened as a PDF.");
 }
 
 bool MainWindow::save(Document& document)

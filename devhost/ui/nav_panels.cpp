@@ -9,7 +9,7 @@
 namespace devhost {
 
 NavPanels::NavPanels()
-    : m_rail(new QToolBar)
+    : m_rail(styledToolBar())
     , m_choice(new QActionGroup(this))
     , m_panel(new QFrame)
     , m_title(styledLabel("heading"))

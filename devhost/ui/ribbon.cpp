@@ -15,7 +15,7 @@ constexpr int kFirstPageTab = 1;
 
 QToolBar* buttonRow(Qt::ToolButtonStyle style, int iconSide)
 {
-    auto* row = new QToolBar;
+    auto* row = styledToolBar();
     row->setToolButtonStyle(style);
     row->setIconSize({iconSide, iconSide});
     return row;

@@ -2,7 +2,28 @@
 
 #include "devhost/ui/icons.h"
 
+#include <QEvent>
+#include <QToolBar>
+
 namespace devhost {
+namespace {
+
+class StyledToolBar : public QToolBar
+{
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QToolBar::event(event);
+        // A tool bar reads its margins when it is made, which is before the window's style sheet reaches it.
+        if (event->type() == QEvent::Polish) {
+            QEvent change(QEvent::StyleChange);
+            changeEvent(&change);
+        }
+        return handled;
+    }
+};
+
+} // namespace
 
 QBoxLayout* tightLayout(QBoxLayout::Direction direction, QWidget* owner)
 {
@@ -18,6 +39,11 @@ QLabel* styledLabel(const char* look, const QString& text)
     label->setObjectName(look);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QToolBar* styledToolBar()
+{
+    return new StyledToolBar;
 }
 
 QToolButton* closeButton()

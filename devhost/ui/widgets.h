@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+class QToolBar;
+
 namespace devhost {
 
 /// A layout without margins or spacing.
@@ -14,6 +16,9 @@ QBoxLayout* tightLayout(QBoxLayout::Direction direction, QWidget* owner = nullpt
 
 /// A label of plain text in one of the skin's looks: "caption", "hint", "heading" or "largeHeading".
 QLabel* styledLabel(const char* look, const QString& text = {});
+
+/// A tool bar with the margins and the spacing that the skin gives it.
+QToolBar* styledToolBar();
 
 QToolButton* closeButton();
 

@@ -9,7 +9,10 @@
 #include "tests/support/test_host.h"
 #include "tests/support/user.h"
 
+#include <QApplication>
+#include <QInputDialog>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -51,6 +54,39 @@ TEST_F(Window, ClosingAsksBeforeChangesAreLost)
     const test::MessageAnswerer user(QMessageBox::Save);
     EXPECT_TRUE(desktop().currentWindow().close());
     EXPECT_EQ(test::pdfPageTexts(path), QStringList("Page 2"));
+}
+
+TEST_F(Window, ALockedFileAsksForItsPasswordUntilItIsRight)
+{
+    MainWindow& window = test::openWindow(desktop());
+    const QString path = PdfBuilder().page().encrypt("secret").write(scratchPath("locked.pdf"));
+    QStringList guesses;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&guesses] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (guesses.isEmpty())
+            return dialog->reject();
+        dialog->setTextValue(guesses.takeFirst());
+        dialog->accept();
+    });
+    user.start(1);
+
+    guesses = QStringList{"wrong"};
+    EXPECT_FALSE(window.openFile(path));
+    guesses = QStringList{"wrong", "secret"};
+    EXPECT_TRUE(window.openFile(path));
+    EXPECT_EQ(HostAppCountDocuments(), 1);
+}
+
+TEST_F(Window, ChangingTheSkinMovesNothing)
+{
+    const MainWindow& window = test::openWindow(desktop());
+    const QSize before = window.ribbon().size();
+    desktop().setDarkSkin(true);
+    test::flushEvents();
+    EXPECT_EQ(window.ribbon().size(), before);
 }
 
 TEST_F(Window, StatesAndTheFilePageAreReported)
