@@ -11,6 +11,7 @@
 #include <string>
 
 class CAsstChatDocMgr;
+class CAsstSmartCmd;
 class CAsstTranslate;
 class LoadingView;
 class QVBoxLayout;
@@ -108,6 +109,8 @@ public:
 
     /// Made on first use, and kept for as long as the dialog exists.
     CAsstTranslate* GetAsstTranslate();
+    /// The same. A call shares it, since the host may destroy the dialog while the user is choosing a file.
+    std::shared_ptr<CAsstSmartCmd> GetAsstSmartCmd();
 
     /// @}
     /// \name The functions of that table that act on the window or ask the user (handlers.cpp)
@@ -212,6 +215,7 @@ private:
     int m_paneHeight = 0;
 
     std::unique_ptr<CAsstTranslate> m_translation;
+    std::shared_ptr<CAsstSmartCmd> m_smartCommands;
     std::unique_ptr<CAsstChatDocMgr> m_chat;
 
     int m_callsInProgress = 0;

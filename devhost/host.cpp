@@ -8,6 +8,7 @@
 #include "devhost/core/xml.h"
 #include "devhost/editor/attachments.h"
 #include "devhost/pdf/entries.h"
+#include "devhost/siblings/action_wizard.h"
 #include "devhost/siblings/document_process.h"
 #include "devhost/siblings/ocr.h"
 #include "devhost/siblings/page_format.h"
@@ -27,6 +28,7 @@ Host::Host(const Options& options)
     if (options.signedIn)
         m_login.signIn();
 
+    bindActionWizard(m_entries, m_editor);
     bindAttachments(m_entries, m_editor, m_facts);
     bindBitmaps(m_entries);
     bindCodecs(m_entries);

@@ -1,6 +1,7 @@
 #include "assistant/dialog.h"
 #include "assistant/dialog/call_scope.h"
 #include "common/host_strings.h"
+#include "features/commands/smart_commands.h"
 #include "features/translation/engine.h"
 #include "sdk/callbacks.h"
 #include "sdk/strings.h"
@@ -69,6 +70,12 @@ constexpr BridgeFunction kBridgeFunctions[] = {
     {L"continueTranslate", translation<&CAsstTranslate::continueTranslate>},
     {L"viewTranslation", translation<&CAsstTranslate::viewTranslation>},
 
+    // Smart commands
+    {L"getCmdConfig", [](const Call& call) { return call.dialog.GetAsstSmartCmd()->GetCmdConfig(); }},
+    {L"getCmdCheckTip", [](const Call& call) { return call.dialog.GetAsstSmartCmd()->GetCmdCheckTip(call.params); }},
+    {L"executeCmd", [](const Call& call) { return call.dialog.GetAsstSmartCmd()->ExecuteCmd(call.params); }},
+    {L"needFile", [](const Call& call) { return call.dialog.GetAsstSmartCmd()->NeedFile(call.params, nullptr); }},
+
     // Text recognition
     {L"isDocNeedOcr", [](const Call&) { return Utils::ai_isDocNeedOcr(); }},
     {L"triggerOcr", [](const Call&) { return Utils::ai_triggerOcr(); }},
@@ -119,4 +126,13 @@ CAsstTranslate* CAiAsstDlg::GetAsstTranslate()
     if (!m_translation)
         m_translation = std::make_unique<CAsstTranslate>(this);
     return m_translation.get();
+}
+
+std::shared_ptr<CAsstSmartCmd> CAiAsstDlg::GetAsstSmartCmd()
+{
+    if (!m_smartCommands) {
+        m_smartCommands = std::make_shared<CAsstSmartCmd>();
+        m_smartCommands->InitSmartCmdFun();
+    }
+    return m_smartCommands;
 }

@@ -1,6 +1,7 @@
 #include "devhost/core/strings.h"
 
 #include "devhost/core/entry_table.h"
+#include "sdk/entries/formatting.h"
 #include "sdk/entries/strings.h"
 
 #include <algorithm>
@@ -30,12 +31,16 @@ std::wstring fromUtf8(const std::string& bytes)
 }
 
 /// The format comes from a language file, so it is not handed to printf.
-std::wstring formatText(const wchar_t* format, const wchar_t* argument)
+std::wstring formatText(const wchar_t* format, const wchar_t* const* values, int count)
 {
     std::wstring text = format;
     const std::wstring_view placeholder = L"%ls";
-    if (const std::size_t at = text.find(placeholder); at != std::wstring::npos)
-        text.replace(at, placeholder.size(), argument);
+    std::size_t at = text.find(placeholder);
+    for (int i = 0; i < count && at != std::wstring::npos; ++i) {
+        const std::wstring_view value = values[i];
+        text.replace(at, placeholder.size(), value);
+        at = text.find(placeholder, at + value.size());
+    }
     return text;
 }
 
@@ -57,7 +62,10 @@ void bindWideStrings(EntryTable& table)
         assign(out, string->text.substr(static_cast<std::size_t>(length - std::clamp(count, 0, length))));
     });
     table.bind<HostWideStringFormat>([](String* string, const wchar_t* format, const wchar_t* argument) {
-        string->text = formatText(format, argument);
+        string->text = formatText(format, &argument, 1);
+    });
+    table.bind<HostLocaleFormat>([](String** out, const wchar_t* format, const wchar_t* const* values, int count) {
+        assign(out, formatText(format, values, count));
     });
     table.bind<HostWideStringEncodeUtf8>(
         [](String* string, _t_ZT_ByteString** out) { assign(out, toUtf8(string->text)); });

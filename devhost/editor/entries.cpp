@@ -5,6 +5,7 @@
 #include "sdk/entries/annotations.h"
 #include "sdk/entries/app.h"
 #include "sdk/entries/document.h"
+#include "sdk/entries/viewing.h"
 
 #include <algorithm>
 
@@ -104,6 +105,8 @@ void bindDocument(EntryTable& table)
     bindMember<HostDocumentGetPage, &Document::page>(table);
     bindMember<HostDocumentGetDocWindow, &Document::window>(table);
     bindMember<HostDocumentGetCurrentDocView, &Document::view>(table);
+    table.bind<HostDocumentGetDocView>(
+        [](Document* document, int index) { return document && index == 0 ? document->view() : nullptr; });
     bindMember<HostDocumentGetTextSelection, &Document::selection>(table);
 }
 
@@ -111,11 +114,13 @@ void bindPages(EntryTable& table)
 {
     bindMember<HostDocViewGetPageView, &DocView::pageView>(table);
     bindMember<HostDocViewGetCurrentPageView, &DocView::currentPageView>(table);
+    bindMember<HostDocViewGotoPage, &DocView::goToPage>(table);
     table.ignore<HostDocViewEntry52>(); // Nothing has to be prepared for a note.
 
     table.bind<HostPageViewGetPage>([](_t_ZK_PageView* view) { return view ? view->page : nullptr; });
     bindMember<HostPageGetDocument, &Page::document>(table);
     bindMember<HostPageGetPdfPage, &Page::pdfPage>(table);
+    table.ignore<HostPageIsParsed, HostPageParse>(); // Contents are read on demand.
     table.bind<HostPageInvalidateRects>([](Page* page, int, _t_ZT_FloatRectArray*) {
         if (page)
             page->invalidate();

@@ -12,6 +12,7 @@
 #include "sdk/entries/panels.h"
 #include "sdk/entries/ribbon.h"
 #include "sdk/entries/skin.h"
+#include "sdk/entries/viewing.h"
 
 #include <QPainter>
 
@@ -58,6 +59,10 @@ void bindSkin(EntryTable& table, Desktop& desktop)
 void bindRibbon(EntryTable& table, Desktop& desktop)
 {
     table.bind<HostAppGetRibbonBar>([&desktop](QWidget* window) { return ribbonOf(window, desktop); });
+    table.bind<HostRibbonBarSelectPage>([](_t_ZK_RibbonBar* ribbon, const char* page) {
+        if (ribbon)
+            static_cast<Ribbon*>(ribbon)->selectPage(page);
+    });
     table.bind<HostRibbonFindPage>(
         [&desktop](const QString* page) { return desktop.currentWindow().ribbon().findPage(*page); });
     table.bind<HostRibbonFindGroup>([](_t_ZK_RibbonPage* page, const QString* group) {
@@ -72,6 +77,7 @@ void bindRibbon(EntryTable& table, Desktop& desktop)
         return action;
     });
     table.ignore<HostRibbonItemEntry13>(); // A group lays itself out.
+    table.ignore<HostRibbonEntry41>(); // Every action is there from the start, and always shows its state.
 
     // The plug-in adds these again each time that it is handed a window, and they are to be there once.
     table.bind<HostRibbonItemAddAction>([&desktop](int, _ZK_ActionInfo_ info, int, QWidget* window) {
@@ -125,9 +131,11 @@ void bindPanels(EntryTable& table, Desktop& desktop)
         if (panels)
             static_cast<NavPanels*>(panels)->showPanel(name, show);
     });
-    table.bind<HostNavPanelEntry14>([](_t_ZK_NavPanelMgr* panels, const char* name) {
+    const auto hasPanel = [](_t_ZK_NavPanelMgr* panels, const char* name) {
         return panels && static_cast<NavPanels*>(panels)->has(name);
-    });
+    };
+    table.bind<HostNavPanelHasPanel>(hasPanel);
+    table.bind<HostNavPanelEntry14>(hasPanel);
 }
 
 // The answers are Qt's own numbers.
@@ -160,6 +168,11 @@ void bindMessageBox(EntryTable& table, Desktop& desktop)
 void bindDesktop(EntryTable& table, Desktop& desktop)
 {
     table.bind<HostAppGetMainFrame>([&desktop] { return &desktop.currentWindow(); });
+    table.bind<HostAppToggleFullScreen>([&desktop] { desktop.currentWindow().toggleFullScreen(); });
+    table.bind<HostAppShowPreferences>([&desktop](const wchar_t* page) {
+        const QString text = "An editor would now show “%1” in its preferences. The development host has none.";
+        Message{text.arg(QString::fromWCharArray(page))}.show(&desktop.currentWindow());
+    });
 
     bindSkin(table, desktop);
     bindRibbon(table, desktop);

@@ -17,5 +17,6 @@ inline constexpr Entry<Category::App, 62, void(int width)> HostAppSetTaskPaneWid
 
 inline constexpr Entry<Category::NavPanel, 0, _t_ZK_NavPanelMgr*(QWidget* documentWindow)> HostNavPanelGetManager;
 inline constexpr Entry<Category::NavPanel, 1, void(_t_ZK_NavPanelMgr*, const char* panel, bool show)> HostNavPanelShow;
+inline constexpr Entry<Category::NavPanel, 2, bool(_t_ZK_NavPanelMgr*, const char* panel)> HostNavPanelHasPanel;
 /// Whether the panel takes part when an annotation is added.
 inline constexpr Entry<Category::NavPanel, 14, bool(_t_ZK_NavPanelMgr*, const char* panel)> HostNavPanelEntry14;

@@ -10,8 +10,9 @@
 class QAction;
 class QWidget;
 
-/// Null for a window without a ribbon.
+/// Null for a window without a ribbon. A null window stands for the current one.
 inline constexpr Entry<Category::App, 80, _t_ZK_RibbonBar*(QWidget* mainWindow)> HostAppGetRibbonBar;
+inline constexpr Entry<Category::RibbonBar, 1, void(_t_ZK_RibbonBar*, const char* page)> HostRibbonBarSelectPage;
 
 inline constexpr Entry<Category::Ribbon, 9, _t_ZK_RibbonPage*(const QString* page)> HostRibbonFindPage;
 inline constexpr Entry<Category::Ribbon, 11, _t_ZK_RibbonGroup*(_t_ZK_RibbonPage*, const QString* group)>
@@ -20,6 +21,8 @@ inline constexpr Entry<Category::Ribbon, 13, QAction*(_t_ZK_RibbonGroup*, _ZK_Ri
     HostRibbonAddAction;
 inline constexpr Entry<Category::Ribbon, 18, QAction*(const QString* action, const QString* group, const QString* page)>
     HostRibbonFindAction;
+/// Called before a smart command looks for an action or turns to the action wizard.
+inline constexpr Entry<Category::Ribbon, 41, void()> HostRibbonEntry41;
 
 /// Called once an action has been added to the group.
 inline constexpr Entry<Category::RibbonItem, 13, void(const QString* page, const QString* group)> HostRibbonItemEntry13;

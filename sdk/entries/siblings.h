@@ -3,6 +3,7 @@
 /// \file
 /// The tables of the host's other plug-ins.
 
+#include "sdk/entries/xml.h"
 #include "sdk/extension.h"
 
 #include <QString>
@@ -39,3 +40,20 @@ inline constexpr ExtensionEntry<PageFormatExt, 8, int(_t_ZPD_Document*, const ch
 inline constexpr Extension DocProcessExt{"ZorvoDocProcess extension HFT", 1, L"ZorvoInnerPluginDocProcess"};
 inline constexpr ExtensionEntry<DocProcessExt, 40, void(_t_ZK_Document*, const char* key, _t_ZT_WideString** out)>
     DocProcessExtGetDocProperty;
+
+namespace sdk {
+
+/// The action wizard may give other numbers too. As a verdict, any other counts as Accepted.
+enum class WizardVerdict : int { Unavailable = 0, Refused = 1, Accepted = 2 };
+enum class WizardOutcome : int { Failed = 0, Done = 2, Cancelled = 3 };
+
+} // namespace sdk
+
+/// The action wizard, which carries out a command on the active document. The command stays the caller's:
+/// \code
+/// <Command name="DeletePages" …><Items><Item name="PageArray" type="text" value="2-3"/></Items></Command>
+/// \endcode
+inline constexpr Extension ActionWizardExt{"ActionWizard extension HFT", 1, L"ZorvoInnerPluginActionWizard"};
+inline constexpr ExtensionEntry<ActionWizardExt, 1, sdk::WizardOutcome(_t_ZT_XmlElement* command)> ActionWizardExtRun;
+/// Asked before the command is run.
+inline constexpr ExtensionEntry<ActionWizardExt, 2, sdk::WizardVerdict(_t_ZT_XmlElement* command)> ActionWizardExtEntry2;

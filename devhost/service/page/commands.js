@@ -6,7 +6,7 @@ import {button, byId, element, offerExamples, row} from './dom.js';
 /** Each command's keyword, with example arguments. */
 const COMMANDS = {
     'go-to': {PageIndex: 2},
-    'layout': {Option: 'single-page-view-mode'},
+    'layout': {Option: 'facing-continuous-page-view-mode'},
     'full-screen-mode': {},
     'auto-scroll-page': {},
     'active-marquee': {},

@@ -1,0 +1,208 @@
+#include "devhost/siblings/action_wizard.h"
+
+#include "devhost/core/entry_table.h"
+#include "devhost/core/xml.h"
+#include "devhost/editor/editor.h"
+#include "devhost/pdf/page_edits.h"
+#include "devhost/siblings/page_ranges.h"
+#include "sdk/entries/siblings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+
+#include <algorithm>
+#include <optional>
+
+namespace devhost {
+namespace {
+
+/// A command, and the document that it is meant for. Its page numbers count from 1.
+struct Request {
+    Editor& editor;
+    Document& document;
+    QMap<QString, QString> items;
+
+    /// The pages of the document that the command names.
+    PageRanges ranges() const { return parsePageRanges(items["PageArray"], document.pageCount()); }
+
+    /// The index of the page whose number an item holds.
+    std::optional<int> pageIndex(const char* item) const
+    {
+        const int number = items[item].toInt();
+        return number >= 1 && number <= document.pageCount() ? std::optional(number - 1) : std::nullopt;
+    }
+
+    /// The index that the first new page gets when it is put beside another.
+    int indexBeside(int neighbour) const { return items["InsertBefore"] == "true" ? neighbour : neighbour + 1; }
+};
+
+/// Carries out a command that was found sound, and tells whether that worked. Empty for a command that is refused.
+using Plan = std::function<bool()>;
+
+bool showChange(Document& document, bool changed)
+{
+    if (changed) {
+        document.reloadPages();
+        document.setModified();
+    }
+    return changed;
+}
+
+/// Copies in the named pages of the file "DIText", or all of them.
+Plan planImport(const Request& request, int index)
+{
+    const std::shared_ptr<pdf::Document> source = pdf::Document::open(request.items["DIText"]);
+    if (!source || !(source->permissions() & sdk::kPermissionCopy))
+        return {};
+    const auto pages = indexesOf(parsePageRanges(request.items.value("PageArray", "all"), source->pageCount()));
+    if (pages.empty())
+        return {};
+    return [=] { return showChange(request.document, request.document.pdf()->importPages(index, *source, pages)); };
+}
+
+Plan planInsertion(const Request& request)
+{
+    const std::optional<int> neighbour = request.pageIndex("PageString");
+    return neighbour ? planImport(request, request.indexBeside(*neighbour)) : Plan();
+}
+
+/// The new page has the size of its neighbour.
+Plan planBlankPage(const Request& request)
+{
+    const std::optional<int> neighbour = request.pageIndex("PageString");
+    if (!neighbour)
+        return {};
+    return [=] {
+        Document& document = request.document;
+        const QSizeF size = document.page(*neighbour)->size();
+        return showChange(document, pdf::insertBlankPage(*document.pdf(), request.indexBeside(*neighbour), size));
+    };
+}
+
+Plan planReplacement(const Request& request)
+{
+    const std::optional<int> first = request.pageIndex("FromPageSrc");
+    const std::optional<int> last = request.pageIndex("FromPageDst");
+    const Plan import = first && last && *first <= *last ? planImport(request, *last + 1) : Plan();
+    if (!import)
+        return {};
+    const std::vector<int> oldPages = indexesOf({PageRange{*first, *last}});
+    return [=] { return import() && request.editor.deletePages(request.document, oldPages); };
+}
+
+Plan planDeletion(const Request& request)
+{
+    const std::vector<int> pages = indexesOf(request.ranges());
+    if (pages.empty() || static_cast<int>(pages.size()) == request.document.pageCount())
+        return {};
+    return [=] { return request.editor.deletePages(request.document, pages); };
+}
+
+Plan planRotation(const Request& request)
+{
+    constexpr int kQuarterTurn = 90;
+    const std::vector<int> pages = indexesOf(request.ranges());
+    const QString direction = request.items["Direction"];
+    const int degrees = request.items["Degrees"].toInt() % (4 * kQuarterTurn);
+    if (pages.empty() || degrees % kQuarterTurn != 0)
+        return {};
+    const int turn = direction.isEmpty() || direction == "clockwise" ? degrees : -degrees;
+    return [=] {
+        const auto rotate = [&](int index) { return pdf::rotatePage(*request.document.pdf(), index, turn); };
+        const auto failure = std::find_if_not(pages.begin(), pages.end(), rotate);
+        return showChange(request.document, failure != pages.begin()) && failure == pages.end();
+    };
+}
+
+/// The pages of each file that an extraction writes, by the file's path.
+std::map<QString, std::vector<int>> extractedFiles(const Request& request)
+{
+    enum Mode { kOneFile, kFileForEachRange, kFileForEachPage };
+    const QString stem = QDir(request.items["ZQFolder"]).filePath(QFileInfo(request.document.path()).completeBaseName());
+    std::map<QString, std::vector<int>> files;
+    const auto add = [&](PageRange range) {
+        const QString last = range.last > range.first ? '-' + QString::number(range.last + 1) : QString();
+        files[stem + '_' + QString::number(range.first + 1) + last + ".pdf"] = indexesOf({range});
+    };
+
+    const PageRanges ranges = request.ranges();
+    const int mode = request.items["PDFState"].toInt();
+    if (mode == kFileForEachRange) {
+        std::for_each(ranges.begin(), ranges.end(), add);
+    } else if (mode == kFileForEachPage) {
+        for (const int index : indexesOf(ranges))
+            add({index, index});
+    } else if (!ranges.empty()) {
+        files[stem + "_extracted.pdf"] = indexesOf(ranges);
+    }
+    return files;
+}
+
+Plan planExtraction(const Request& request)
+{
+    const auto files = extractedFiles(request);
+    const auto isTaken = [](const auto& file) { return QFileInfo::exists(file.first) || QFileInfo(file.first).isSymLink(); };
+    if (files.empty() || !QFileInfo(request.items["ZQFolder"]).isDir() || std::any_of(files.begin(), files.end(), isTaken))
+        return {};
+    return [=] {
+        return std::all_of(files.begin(), files.end(), [&](const auto& file) {
+            const std::unique_ptr<pdf::Document> extract = pdf::Document::create();
+            return extract && extract->importPages(0, *request.document.pdf(), file.second) && extract->save(file.first);
+        });
+    };
+}
+
+struct Command {
+    const char* name;
+    sdk::Permission permission;
+    Plan (*plan)(const Request&);
+};
+
+constexpr Command kCommands[] = {
+    {"DeletePages", sdk::kPermissionAssemble, planDeletion},
+    {"ExtractPages", sdk::kPermissionCopy, planExtraction},
+    {"InsertBlankPage", sdk::kPermissionAssemble, planBlankPage},
+    {"InsertPages", sdk::kPermissionAssemble, planInsertion},
+    {"ReplacePages", sdk::kPermissionAssemble, planReplacement},
+    {"RotatePages", sdk::kPermissionAssemble, planRotation},
+};
+
+QMap<QString, QString> itemsOf(const XmlElement& command)
+{
+    QMap<QString, QString> items;
+    for (const std::unique_ptr<XmlElement>& list : command.children) {
+        for (const std::unique_ptr<XmlElement>& item : list->children)
+            items[item->attribute("name")] = item->attribute("value");
+    }
+    return items;
+}
+
+/// Nothing for an unknown command, and while no document is active.
+std::optional<Plan> planFor(const XmlElement& root, Editor& editor)
+{
+    Document* document = editor.activeDocument();
+    for (const Command& command : kCommands) {
+        if (document && root.attribute("name") == command.name)
+            return document->allows(command.permission) ? command.plan({editor, *document, itemsOf(root)}) : Plan();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void bindActionWizard(EntryTable& table, Editor& editor)
+{
+    table.bind<ActionWizardExtEntry2>([&editor](XmlElement* command) {
+        const std::optional<Plan> plan = planFor(*command, editor);
+        if (!plan)
+            return sdk::WizardVerdict::Unavailable;
+        return *plan ? sdk::WizardVerdict::Accepted : sdk::WizardVerdict::Refused;
+    });
+    table.bind<ActionWizardExtRun>([&editor](XmlElement* command) {
+        const Plan plan = planFor(*command, editor).value_or(Plan());
+        return plan && plan() ? sdk::WizardOutcome::Done : sdk::WizardOutcome::Failed;
+    });
+}
+
+} // namespace devhost
