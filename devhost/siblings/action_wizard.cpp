@@ -119,7 +119,8 @@ Plan planRotation(const Request& request)
 std::map<QString, std::vector<int>> extractedFiles(const Request& request)
 {
     enum Mode { kOneFile, kFileForEachRange, kFileForEachPage };
-    const QString stem = QDir(request.items["ZQFolder"]).filePath(QFileInfo(request.document.path()).completeBaseName());
+    const QString stem =
+        QDir(request.items["ZQFolder"]).filePath(QFileInfo(request.document.path()).completeBaseName());
     std::map<QString, std::vector<int>> files;
     const auto add = [&](PageRange range) {
         const QString last = range.last > range.first ? '-' + QString::number(range.last + 1) : QString();
@@ -142,13 +143,17 @@ std::map<QString, std::vector<int>> extractedFiles(const Request& request)
 Plan planExtraction(const Request& request)
 {
     const auto files = extractedFiles(request);
-    const auto isTaken = [](const auto& file) { return QFileInfo::exists(file.first) || QFileInfo(file.first).isSymLink(); };
-    if (files.empty() || !QFileInfo(request.items["ZQFolder"]).isDir() || std::any_of(files.begin(), files.end(), isTaken))
+    const auto isTaken = [](const auto& file) {
+        return QFileInfo::exists(file.first) || QFileInfo(file.first).isSymLink();
+    };
+    if (files.empty() || !QFileInfo(request.items["ZQFolder"]).isDir()
+        || std::any_of(files.begin(), files.end(), isTaken))
         return {};
     return [=] {
         return std::all_of(files.begin(), files.end(), [&](const auto& file) {
             const std::unique_ptr<pdf::Document> extract = pdf::Document::create();
-            return extract && extract->importPages(0, *request.document.pdf(), file.second) && extract->save(file.first);
+            return extract && extract->importPages(0, *request.document.pdf(), file.second)
+                   && extract->save(file.first);
         });
     };
 }

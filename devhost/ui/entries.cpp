@@ -77,7 +77,7 @@ void bindRibbon(EntryTable& table, Desktop& desktop)
         return action;
     });
     table.ignore<HostRibbonItemEntry13>(); // A group lays itself out.
-    table.ignore<HostRibbonEntry41>(); // Every action is there from the start, and always shows its state.
+    table.ignore<HostRibbonEntry41>();     // Every action is there from the start, and always shows its state.
 
     // The plug-in adds these again each time that it is handed a window, and they are to be there once.
     table.bind<HostRibbonItemAddAction>([&desktop](int, _ZK_ActionInfo_ info, int, QWidget* window) {

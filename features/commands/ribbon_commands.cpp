@@ -14,7 +14,10 @@ struct Group {
     const char* page;
     const char* name;
 
-    Button button(const std::string& action, const std::wstring& tipId = {}) const { return {page, name, action, tipId}; }
+    Button button(const std::string& action, const std::wstring& tipId = {}) const
+    {
+        return {page, name, action, tipId};
+    }
 };
 
 constexpr Group kAnywhere{"", ""};
@@ -157,5 +160,6 @@ std::string CAsstSmartCmd::ActiveFillSign(const Json::Value& /*command*/, bool c
 std::string CAsstSmartCmd::EditObject(const Json::Value& command, bool check) const
 {
     const std::string type = GetSmartCmdKeyVal(command, "Type");
-    return DoRibbonExecuteProc(kEdit.button(actionFor(kObjectActions, type, "Ribbon_Action_EditPageObject_All")), check);
+    return DoRibbonExecuteProc(kEdit.button(actionFor(kObjectActions, type, "Ribbon_Action_EditPageObject_All")),
+                               check);
 }

@@ -92,7 +92,9 @@ void CAsstSmartCmd::InitSmartCmdFun()
     if (!editing)
         return;
     for (const char* keyword : kPageCommands)
-        m_pageCommands[keyword] = [this](const Json::Value& command, bool check) { return ActionWizardCmd(command, check); };
+        m_pageCommands[keyword] = [this](const Json::Value& command, bool check) {
+            return ActionWizardCmd(command, check);
+        };
 }
 
 bool CAsstSmartCmd::knows(const std::string& keyword) const

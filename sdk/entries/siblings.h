@@ -56,4 +56,5 @@ enum class WizardOutcome : int { Failed = 0, Done = 2, Cancelled = 3 };
 inline constexpr Extension ActionWizardExt{"ActionWizard extension HFT", 1, L"ZorvoInnerPluginActionWizard"};
 inline constexpr ExtensionEntry<ActionWizardExt, 1, sdk::WizardOutcome(_t_ZT_XmlElement* command)> ActionWizardExtRun;
 /// Asked before the command is run.
-inline constexpr ExtensionEntry<ActionWizardExt, 2, sdk::WizardVerdict(_t_ZT_XmlElement* command)> ActionWizardExtEntry2;
+inline constexpr ExtensionEntry<ActionWizardExt, 2, sdk::WizardVerdict(_t_ZT_XmlElement* command)>
+    ActionWizardExtEntry2;
