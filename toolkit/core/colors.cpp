@@ -17,4 +17,10 @@ void fillBackground(QWidget& widget, QRgb color)
     setPaletteColor(widget, widget.backgroundRole(), color);
 }
 
+void setForeground(QWidget& widget, QRgb color)
+{
+    widget.setAutoFillBackground(true);
+    setPaletteColor(widget, widget.foregroundRole(), color);
+}
+
 } // namespace VUVUre

@@ -132,9 +132,10 @@ void ComboBox::impl::setPicture(int index, const QPixmap& picture, ScalePicture 
     if (!box || picture.isNull())
         return;
 
-    m_pictureScale = m_pictureScale.value_or(scale);
+    if (m_pictureScale == ScalePicture())
+        m_pictureScale = scale;
     const QSize room(box->width() - kPictureMargin, box->iconSize().height());
-    const QPixmap scaled = VUVUreUtils::ScaleBitmap(picture, *m_pictureScale, room);
+    const QPixmap scaled = VUVUreUtils::ScaleBitmap(picture, m_pictureScale, room);
     if (scaled.isNull())
         return;
 

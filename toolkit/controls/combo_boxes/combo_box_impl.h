@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 
-#include <optional>
 #include <string>
 
 namespace VUVUre {
@@ -54,7 +53,7 @@ private:
     void onEditTextChanged(const QString& typed);
 
     DataHolder m_itemData;
-    std::optional<ScalePicture> m_pictureScale;
+    ScalePicture m_pictureScale{}; ///< Zero, which is no mode, until a picture brings one.
     QSize m_pictureSize;
     std::wstring m_previousText;
 };

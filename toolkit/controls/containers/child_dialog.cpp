@@ -17,7 +17,7 @@ class ChildDialog::impl : public ControlImpl<ChildDialog, ChildDialogQt>
 public:
     using ControlImpl::ControlImpl;
 
-    int backgroundColor = -1;
+    int backgroundColor = kColorNotSet;
 };
 
 ChildDialog::ChildDialog()

@@ -30,6 +30,7 @@ public:
     DateEdit();
 
     /// False, with nothing changed, for a date or a time that does not exist, and when the widget is gone.
+    /// A date outside the widget's range becomes the nearer end of it.
     bool SetDateTime(const ZqDateTime& dateTime);
     /// All zeros when the widget is gone.
     ZqDateTime GetDateTime() const;

@@ -11,15 +11,6 @@
 #include <utility>
 
 namespace VUVUre {
-namespace {
-
-void fillRole(QWidget& widget, QPalette::ColorRole role, int color)
-{
-    widget.setAutoFillBackground(true);
-    setPaletteColor(widget, role, static_cast<QRgb>(color));
-}
-
-} // namespace
 
 Edit::Edit()
     : BaseGUIObject(ControlType::Edit)
@@ -171,7 +162,7 @@ void Edit::SetBackgroundColor(int color)
 {
     d->withWidget([&](QWidget& widget) {
         d->color = color;
-        fillRole(widget, widget.backgroundRole(), color);
+        fillBackground(widget, static_cast<QRgb>(color));
     });
 }
 
@@ -179,7 +170,7 @@ void Edit::SetTextColor(int color)
 {
     d->withWidget([&](QWidget& widget) {
         d->color = color;
-        fillRole(widget, widget.foregroundRole(), color);
+        setForeground(widget, static_cast<QRgb>(color));
     });
 }
 

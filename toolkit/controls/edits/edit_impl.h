@@ -5,6 +5,7 @@
 #include "toolkit/controls/edits/edit_qt.h"
 #include "toolkit/controls/edits/field_balloon.h"
 #include "toolkit/controls/edits/only_num_checker.h"
+#include "toolkit/core/colors.h"
 #include "toolkit/core/control_impl.h"
 
 #include <QString>
@@ -17,14 +18,12 @@ namespace VUVUre {
 class Edit::impl : public ControlImpl<Edit, EditQt>
 {
 public:
-    static constexpr int kNoColor = -1;
-
     explicit impl(Edit& owner);
 
     void SetText(const QString& text);
     void SetSuffix(const QString& suffix);
 
-    int color = kNoColor;
+    int color = kColorNotSet;
     OnlyNumChecker numberChecker;
     std::unique_ptr<AutoComplete> autoComplete;
     FieldBalloon fieldBalloon;

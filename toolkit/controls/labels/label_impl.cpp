@@ -1,5 +1,6 @@
 #include "toolkit/controls/labels/label_impl.h"
 
+#include "toolkit/controls/labels/mnemonic_marker.h"
 #include "toolkit/core/colors.h"
 #include "toolkit/core/enum_conversions.h"
 
@@ -50,7 +51,7 @@ void Label::impl::setText(const QString& text)
     m_text = text;
     QString shown = m_ellipsis ? elided(text, *widget()) : text;
     if (m_lineHeight >= 0 && !text.isEmpty())
-        shown = paragraph(Qt::mightBeRichText(text) ? shown : shown.toHtmlEscaped());
+        shown = paragraph(Qt::mightBeRichText(text) ? shown : escaped(shown));
     changeWidget(&QLabel::setText, shown);
     releaseUnusedMovie();
 }
@@ -59,6 +60,12 @@ QString Label::impl::text() const
 {
     const bool showsDerivedText = !m_text.isEmpty() && (m_ellipsis || m_lineHeight > 0);
     return withWidget([&](const QLabel& label) { return showsDerivedText ? m_text : label.text(); });
+}
+
+QString Label::impl::escaped(const QString& plain) const
+{
+    // Only a label with a buddy has a mnemonic.
+    return (widget()->buddy() ? mnemonicMarker(plain) : QString()) + plain.toHtmlEscaped();
 }
 
 QString Label::impl::paragraph(const QString& html) const
@@ -126,20 +133,14 @@ void Label::impl::setTextColor(int color)
     if (!widget())
         return;
     m_textColor = color;
-    paintText(static_cast<QRgb>(color));
-}
-
-void Label::impl::paintText(QRgb color)
-{
-    widget()->setAutoFillBackground(true);
-    setPaletteColor(*widget(), widget()->foregroundRole(), color);
+    setForeground(*widget(), static_cast<QRgb>(color));
 }
 
 void Label::impl::Enable(bool enable, bool recursive)
 {
-    if (widget() && m_textColor != kNotSet) {
+    if (widget() && m_textColor != kColorNotSet) {
         const auto color = static_cast<QRgb>(m_textColor);
-        paintText(enable ? color : paled(color));
+        setForeground(*widget(), enable ? color : paled(color));
     }
     BaseImplQt::Enable(enable, recursive);
 }

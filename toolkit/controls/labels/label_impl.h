@@ -2,6 +2,7 @@
 
 #include "toolkit/controls/labels/label.h"
 #include "toolkit/controls/labels/label_qt.h"
+#include "toolkit/core/colors.h"
 #include "toolkit/core/control_impl.h"
 
 #include <QMovie>
@@ -42,11 +43,9 @@ public:
     void drawText(const QString& text);
 
 private:
-    static constexpr int kNotSet = -1;
-
     void layOutAgain();
+    QString escaped(const QString& plain) const;
     QString paragraph(const QString& html) const;
-    void paintText(QRgb color);
 
     int iconEdge(int requested) const;
     QPixmap fitted(QPixmap picture, ImageTypes type, ScalePicture scale) const;
@@ -56,9 +55,9 @@ private:
 
     QString m_text;
     bool m_ellipsis = false;
-    int m_lineHeight = kNotSet;
-    int m_backgroundColor = kNotSet;
-    int m_textColor = kNotSet;
+    int m_lineHeight = -1; ///< In percent; negative for none.
+    int m_backgroundColor = kColorNotSet;
+    int m_textColor = kColorNotSet;
     QPointer<QMovie> m_movie; ///< A child of the widget.
 };
 

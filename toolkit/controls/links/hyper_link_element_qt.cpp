@@ -1,10 +1,13 @@
 #include "toolkit/controls/links/hyper_link_element_qt.h"
 
+#include "toolkit/controls/labels/mnemonic_marker.h"
 #include "toolkit/core/strings.h"
 
 #include <QDesktopServices>
 #include <QEvent>
 #include <QUrl>
+
+#include <utility>
 
 namespace VUVUre {
 namespace {
@@ -17,10 +20,7 @@ QString markupOf(const QString& text, const QString& url, RGBColor color, bool u
 
     const QString href = url.isEmpty() ? QStringLiteral(" ") : url.toHtmlEscaped();
     const QString anchor = QStringLiteral(R"(<a href="%1" style="color: %2;">%3</a>)").arg(href, colorName, text);
-
-    // A label takes the first "&" of its markup for the mnemonic, so the text's has to come before the URL's.
-    const int mnemonic = text.indexOf('&');
-    return mnemonic >= 0 && href.contains('&') ? "<!-- " + text.mid(mnemonic, 2) + " -->" + anchor : anchor;
+    return href.contains('&') ? mnemonicMarker(text) + anchor : anchor;
 }
 
 } // namespace

@@ -22,7 +22,7 @@ public:
         onSignal(widget(), &QScrollBar::valueChanged, [this](int value) { fire(&ScrollBar::ValueChanged, value); });
     }
 
-    int backgroundColor = -1;
+    int backgroundColor = kColorNotSet;
 };
 
 ScrollBar::ScrollBar()

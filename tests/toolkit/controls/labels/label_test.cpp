@@ -8,6 +8,7 @@
 
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMovie>
 #include <QTextDocumentFragment>
 
@@ -64,6 +65,19 @@ TEST_F(LabelTest, SpacedTextLosesNothingAndMayBeEmptied)
 
     label->SetText(L"");
     EXPECT_EQ(label->GetText(), L"");
+}
+
+TEST_F(LabelTest, SpacedTextKeepsItsMnemonic)
+{
+    auto* field = new QLineEdit(&label.window);
+    label.widget->setBuddy(field);
+    label->SetLineSpacing(120);
+    label->SetText(L"Cut && paste < 5 &words");
+    label.show();
+    field->clearFocus();
+
+    QTest::keyClick(&label.window, Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(field->hasFocus());
 }
 
 TEST_F(LabelTest, EllipsisAndWrappingTurnEachOtherOff)
