@@ -22,6 +22,14 @@ Q_DECL_EXPORT const char* __lsan_default_options()
     return "print_suppressions=0";
 }
 
+Q_DECL_EXPORT const char* __tsan_default_suppressions()
+{
+    // These are not instrumented, so the locks around what they allocate and free for themselves cannot be seen.
+    return "called_from_lib:libQt5Core.so\n"
+           "called_from_lib:libQt5Gui.so\n"
+           "called_from_lib:libglib-2.0.so\n";
+}
+
 Q_DECL_EXPORT const char* __ubsan_default_options()
 {
     return "print_stacktrace=1";
