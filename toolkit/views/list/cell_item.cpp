@@ -1,6 +1,6 @@
 #include "toolkit/views/list/cell_item.h"
 
-#include "toolkit/core/strings.h"
+#include "toolkit/views/item_data.h"
 #include "toolkit/views/list/list_box_impl.h"
 
 #include <QHeaderView>
@@ -72,25 +72,13 @@ bool CustomQTableWidgetItem::operator<(const QTableWidgetItem& other) const
         const auto sensitivity = list->sortsCaseSensitively ? Qt::CaseSensitive : Qt::CaseInsensitive;
         return QString::compare(left.toString(), right.toString(), sensitivity) < 0;
     }
-
-    try {
-        return function->second(toWString(left.toString()), list->itemData.GetData(dataKeyOf(*this), m_column),
-                                toWString(right.toString()), list->itemData.GetData(dataKeyOf(other), m_column));
-    } catch (...) {
-        // A click on the header sorts from within Qt's event loop, which no exception may cross.
-        return false;
-    }
+    return sortsBefore<QTableWidgetItem>(function->second, *this, other, list->itemData, m_column);
 }
 
 bool isExcludedFromSorting(const QTableWidgetItem* cell)
 {
     const auto* own = dynamic_cast<const CustomQTableWidgetItem*>(cell);
     return own && own->excluded;
-}
-
-int dataKeyOf(const QTableWidgetItem& cell)
-{
-    return cell.data(DataHolder::kKeyRole).toInt();
 }
 
 } // namespace VUVUre

@@ -27,7 +27,4 @@ private:
 /// False for a missing cell, and for one that a form has made.
 bool isExcludedFromSorting(const QTableWidgetItem* cell);
 
-/// The cell's key into the list's DataHolder.
-int dataKeyOf(const QTableWidgetItem& cell);
-
 } // namespace VUVUre

@@ -2,6 +2,7 @@
 /// Reading and writing cells: their texts and the caller's data.
 
 #include "toolkit/core/strings.h"
+#include "toolkit/views/item_data.h"
 #include "toolkit/views/list/cell_item.h"
 #include "toolkit/views/list/list_box_impl.h"
 #include "toolkit/views/list/sort_pause.h"

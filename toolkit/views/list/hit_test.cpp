@@ -1,6 +1,7 @@
 /// \file
 /// What lies under a point, and the tool tips that depend on it.
 
+#include "toolkit/views/item_option.h"
 #include "toolkit/views/list/list_box_impl.h"
 
 #include <QHeaderView>
@@ -59,22 +60,9 @@ bool showHeaderTooltip(const QTableWidget& table, int x, QPoint screenPosition)
 
 QStyleOptionViewItem ListBoxQt::firstCellOption(const QTableWidget& table, int row) const
 {
-    const QTableWidgetItem& first = *table.item(row, 0);
-    QStyleOptionViewItem option;
-    option.font = table.font();
-    option.displayAlignment =
-        first.textAlignment() ? Qt::Alignment(first.textAlignment()) : Qt::AlignLeft | Qt::AlignVCenter;
-    option.features = QStyleOptionViewItem::HasDisplay;
-    option.text = first.text();
-    option.rect = table.visualRect(table.model()->index(row, 0));
-    option.icon = first.icon();
-    if (!option.icon.isNull()) {
-        option.features |= QStyleOptionViewItem::HasDecoration;
-        option.decorationSize = viewOptions().decorationSize;
-    }
-    if (const auto list = ownerImpl(); list && list->checkMode != ListBox::CheckMode::None)
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    return option;
+    const auto list = ownerImpl();
+    const bool hasCheckBox = list && list->checkMode != ListBox::CheckMode::None;
+    return itemOption(table, table.model()->index(row, 0), table.font(), viewOptions().decorationSize, hasCheckBox);
 }
 
 QTableWidgetItem* ListBoxQt::HitTest(Point point, unsigned int* flags, int* column, Size* size) const

@@ -186,8 +186,8 @@ QStandardItem* TreeViewQt::MoveItem(TreeView::impl& tree, const QStandardItem& s
 void TreeView::impl::SetAcceptDrop(bool accept)
 {
     if (TreeViewQt* view = standardView()) {
+        BaseImplQt::SetAcceptDrop(accept);
         view->setAcceptDrops(rowsDragAndDrop || accept);
-        acceptDrop = accept;
     }
 }
 
@@ -208,7 +208,7 @@ bool TreeView::EnableRowsDragAndDrop(bool enable)
     }
     view->setDragEnabled(enable);
     view->setDropIndicatorShown(enable);
-    view->setAcceptDrops(enable || d->acceptDrop);
+    view->setAcceptDrops(enable || IsAcceptDrops());
     d->rowsDragAndDrop = enable;
     return true;
 }

@@ -1,6 +1,7 @@
 /// \file
 /// Where an item and the zones of its row are.
 
+#include "toolkit/views/item_option.h"
 #include "toolkit/views/tree/tree_impl.h"
 
 #include <QCursor>
@@ -14,26 +15,10 @@ constexpr int kExpanderSlack = 2;
 /// How far right of the style's place for it the picture's zone lies, in a row without a check box.
 constexpr int kPictureShift = 6;
 
-QStyleOptionViewItem optionFor(const QStandardItem& item, const QTreeView& view)
-{
-    QStyleOptionViewItem option;
-    option.font = item.font();
-    option.fontMetrics = QFontMetrics(option.font);
-    option.displayAlignment = item.textAlignment() ? item.textAlignment() : Qt::AlignLeft | Qt::AlignVCenter;
-    option.text = item.text();
-    option.rect = view.visualRect(item.index());
-    option.icon = item.icon();
-    option.features = QStyleOptionViewItem::HasDisplay;
-    option.features.setFlag(QStyleOptionViewItem::HasDecoration, !option.icon.isNull());
-    option.features.setFlag(QStyleOptionViewItem::HasCheckIndicator, item.isCheckable());
-    if (!option.icon.isNull())
-        option.decorationSize = view.iconSize();
-    return option;
-}
-
 unsigned int zonesAt(const QPoint& point, const QStandardItem& item, const QTreeView& view, bool hasExpander)
 {
-    const QStyleOptionViewItem option = optionFor(item, view);
+    const QStyleOptionViewItem option =
+        itemOption(view, item.index(), item.font(), view.iconSize(), item.isCheckable());
     const QRect row = option.rect;
     const QRect checkBox = view.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option);
     const int expanderWidth = hasExpander ? row.height() + kExpanderSlack : 0;

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 
+#include <memory>
 #include <utility>
 
 namespace VUVUre {
@@ -15,28 +16,11 @@ constexpr int kEditorOverhang = 1;
 
 } // namespace
 
-TreeViewItemDelegate::TreeViewItemDelegate(ControlLink<TreeView> tree, QWidget* view)
-    : QStyledItemDelegate(view)
-    , m_tree(std::move(tree))
+TreeViewItemDelegate::TreeViewItemDelegate(const ControlLink<TreeView>& tree, TreeViewQt* view)
+    : EditingDelegate(view)
+    , ControlLink(tree)
+    , m_view(*view)
 {}
-
-Edit* TreeViewItemDelegate::editorOf(const QModelIndex& index) const
-{
-    return index.isValid() && m_editedIndex == index ? m_editor.get() : nullptr;
-}
-
-void TreeViewItemDelegate::closeOpenEditor()
-{
-    if (const Edit* editor = editorOf(m_editedIndex))
-        Q_EMIT closeEditor(editor->GetWndPtr(), NoHint);
-}
-
-void TreeViewItemDelegate::releaseEditor()
-{
-    // Tab, or a handler, may have opened the next editor already.
-    if (!m_editedIndex.isValid())
-        m_editor.reset();
-}
 
 QWidget* TreeViewItemDelegate::createEditor(QWidget* viewport, const QStyleOptionViewItem& option,
                                             const QModelIndex& index) const
@@ -44,45 +28,35 @@ QWidget* TreeViewItemDelegate::createEditor(QWidget* viewport, const QStyleOptio
     if (!index.isValid())
         return nullptr;
 
-    const auto editor = std::make_shared<Edit>();
-    m_editor = editor;
-    m_editedIndex = index;
-    editor->Create(viewport->parentWidget());
-    QLineEdit* field = editor->GetWndPtr();
-    field->setFixedSize(viewport->width() - option.rect.left() + 2 * kEditorOverhang,
-                        option.rect.height() + 2 * kEditorOverhang);
-    field->setFont(option.font);
-
-    if (const auto tree = m_tree.ownerImpl()) {
-        const ItemRef item = tree->widget()->itemOf(index);
-        tree->editItem = item;
-        if (tree->fire(&TreeView::EditStarted, item.get()) && item)
-            tree->fire(&TreeView::EditorCreated, item.get(), editor.get());
-        if (!item)
-            delete editor->GetWndPtr();
-    }
-    return editor->GetWndPtr();
+    auto editor = std::make_unique<Edit>();
+    editor->GetWndPtr()->setFixedSize(viewport->width() - option.rect.left() + 2 * kEditorOverhang,
+                                      option.rect.height() + 2 * kEditorOverhang);
+    return openEditor(std::move(editor), option.font, index);
 }
 
-void TreeViewItemDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+void TreeViewItemDelegate::reportStart(const OpenEdit& edit) const
 {
-    if (m_editor && m_editor->GetWndPtr() == editor)
-        m_editedIndex = QModelIndex();
-    QStyledItemDelegate::destroyEditor(editor, index);
+    const auto tree = ownerImpl();
+    if (!tree)
+        return;
+
+    const ItemRef item = m_view.itemOf(edit.index);
+    tree->editItem = item;
+    if (tree->fire(&TreeView::EditStarted, item.get()) && item)
+        tree->fire(&TreeView::EditorCreated, item.get(), static_cast<Edit*>(edit.control.get()));
 }
 
-void TreeViewItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+void TreeViewItemDelegate::reportEnd(const OpenEdit& edit) const
 {
-    if (auto* field = qobject_cast<QLineEdit*>(editor); field && index.isValid())
-        field->setText(index.data(Qt::EditRole).toString());
+    // An item that is on its way out is the edit item no longer.
+    if (const auto tree = ownerImpl(); tree && tree->editItem && edit.index.isValid())
+        tree->fire(&TreeView::EditFinished, m_view.itemOf(edit.index));
 }
 
 void TreeViewItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                                 const QModelIndex&) const
 {
-    // The row is given in the viewport, but the editor is a child of the view.
-    const QWidget* viewport = static_cast<QTreeView*>(parent())->viewport();
-    editor->move(viewport->mapToParent(option.rect.topLeft()) - QPoint(kEditorOverhang, kEditorOverhang));
+    editor->move(m_view.viewport()->mapToParent(option.rect.topLeft()) - QPoint(kEditorOverhang, kEditorOverhang));
 }
 
 void TreeViewItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const

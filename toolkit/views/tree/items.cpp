@@ -77,7 +77,7 @@ int TreeView::impl::addEntries(const Entries& entries,
 void TreeView::impl::forgetSubtree(QStandardItem& item)
 {
     forEachInSubtree(item, [this](QStandardItem& removed) {
-        context->store.RemoveData(ItemContext::keyOf(removed));
+        context->store.RemoveData(dataKeyOf(removed));
         itemToolTips.erase(&removed);
         fontItems.erase(&removed);
         colorItems.erase(&removed);
@@ -94,6 +94,9 @@ bool TreeView::impl::RemoveItem(QStandardItem* item)
     if (!holds(item))
         return false;
 
+    const ItemRef doomed = item;
+    const bool holdsEditor =
+        editorOf(editItem) && anyUpwardsFrom(editItem, [item](const QStandardItem* each) { return each == item; });
     for (ItemRef* reference : {&rangeAnchor, &rangeEnd, &editItem, &lastClickedItem}) {
         if (*reference == item)
             *reference = nullptr;
@@ -102,8 +105,10 @@ bool TreeView::impl::RemoveItem(QStandardItem* item)
         lastClickedIndex = QModelIndex();
     rangeList.remove(item);
 
-    const ItemRef doomed = item;
-    if (!fire(&TreeView::ItemRemoved, item) || !doomed)
+    // Qt would commit the edit in the middle of the removal, and so report a new text for an item that has gone.
+    if (holdsEditor)
+        itemDelegate->CloseEditor();
+    if (!doomed || !fire(&TreeView::ItemRemoved, item) || !doomed)
         return false;
     // The removal reports deselections, whose handlers must not be given data that ItemRemoved's have released.
     forgetSubtree(*item);
@@ -233,7 +238,7 @@ bool TreeView::RemoveItemData(QStandardItem* item)
 {
     if (!d->holds(item))
         return false;
-    const bool removed = d->context->store.RemoveData(ItemContext::keyOf(*item));
+    const bool removed = d->context->store.RemoveData(dataKeyOf(*item));
     item->setData(DataHolder::kRemovedKey, DataHolder::kKeyRole);
     return removed;
 }

@@ -6,12 +6,9 @@
 
 namespace VUVUre {
 
-void TreeView::impl::finishEditing()
+Edit* TreeView::impl::editorOf(const QStandardItem* item) const
 {
-    if (editItem)
-        fire(&TreeView::EditFinished, editItem.get());
-    if (itemDelegate)
-        itemDelegate->releaseEditor();
+    return holds(item) ? static_cast<Edit*>(itemDelegate->editorOf(item->index())) : nullptr;
 }
 
 void TreeView::EnableEditItems(bool enable)
@@ -44,15 +41,13 @@ Edit* TreeView::EditLabel(QStandardItem* item)
     if (!view || !item->isEditable())
         return nullptr;
 
-    // Asked anew after each step, as each may run handlers.
-    const auto editor = [&tree, edited = ItemRef(item)] {
-        return edited ? tree->itemDelegate->editorOf(edited->index()) : nullptr;
-    };
+    const ItemRef edited = item;
     view->flushColumnFit();
     view->editItem(*item);
-    if (editor())
-        editor()->SetSelectAll();
-    return editor();
+    if (Edit* editor = tree->editorOf(edited))
+        editor->SetSelectAll();
+    // Asked anew, as selecting the text may have run handlers.
+    return tree->editorOf(edited);
 }
 
 void TreeView::EndEditLabel(bool save)
@@ -62,12 +57,12 @@ void TreeView::EndEditLabel(bool save)
     if (!tree->holds(item))
         return;
 
-    if (const Edit* editor = tree->itemDelegate->editorOf(item->index()); editor && save)
+    if (const Edit* editor = tree->editorOf(item); editor && save)
         SetItemText(item, editor->GetText());
-    if (item)
-        tree->itemDelegate->closeOpenEditor();
+    if (tree->editorOf(item))
+        tree->itemDelegate->CloseEditor();
     // A handler of EditFinished may have gone on to the next label.
-    if (item && !tree->itemDelegate->editorOf(item->index()) && tree->editItem == item)
+    if (item && !tree->editorOf(item) && tree->editItem == item)
         tree->editItem = nullptr;
 }
 

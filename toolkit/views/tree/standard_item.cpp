@@ -1,6 +1,5 @@
 #include "toolkit/views/tree/standard_item.h"
 
-#include "toolkit/core/strings.h"
 #include "toolkit/views/tree/item_walks.h"
 
 #include <utility>
@@ -14,9 +13,10 @@ CustStandardItem::CustStandardItem(const QString& text, std::shared_ptr<const It
 
 bool CustStandardItem::operator<(const QStandardItem& other) const
 {
-    return m_context->sortFunction && isInSortScope()
-           && m_context->sortFunction(toWString(text()), m_context->dataOf(*this), toWString(other.text()),
-                                      m_context->dataOf(other));
+    if (!m_context->sortFunction || !isInSortScope())
+        return false;
+    return sortsBefore<QStandardItem>(m_context->sortFunction, *this, other, m_context->store,
+                                      ItemContext::kDataColumn);
 }
 
 bool CustStandardItem::isInSortScope() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/views/data_holder.h"
+#include "toolkit/views/item_data.h"
 #include "toolkit/views/tree/tree_view.h"
 
 #include <QStandardItem>
@@ -16,8 +16,7 @@ inline constexpr int PreviousTextRole = Qt::UserRole + 1;
 struct ItemContext {
     static constexpr int kDataColumn = 0;
 
-    static int keyOf(const QStandardItem& item) { return item.data(DataHolder::kKeyRole).toInt(); }
-    any dataOf(const QStandardItem& item) const { return store.GetData(keyOf(item), kDataColumn); }
+    any dataOf(const QStandardItem& item) const { return store.GetData(dataKeyOf(item), kDataColumn); }
 
     DataHolder store;
     TreeView::SortFunction sortFunction;

@@ -109,6 +109,11 @@ public:
     Hit hitAtCursor() const;
     QRect itemRect(const QStandardItem* item, bool contentOnly) const;
 
+    // label_editing.cpp
+
+    /// Null unless the item is being edited.
+    Edit* editorOf(const QStandardItem* item) const;
+
     // wrapped_text.cpp
 
     /// Measures the item again while texts wrap. With `reset`, takes its size hint away.
@@ -128,7 +133,6 @@ public:
     // drag_and_drop.cpp
 
     void SetAcceptDrop(bool accept) override;
-    bool IsAcceptDrop() const override { return acceptDrop; }
 
     // The widget's children. Only the current mode has its model.
     QPointer<QStandardItemModel> model;
@@ -163,7 +167,6 @@ public:
     bool selectionSignalsEnabled = true;
     bool expandersShown = true;
     bool rowsDragAndDrop = false;
-    bool acceptDrop = false;
     bool singleRoot = false;
     bool updatesEnabled = true;
 
@@ -197,9 +200,6 @@ private:
     /// Visits the index, if it is valid, and every cell below it; parents first.
     void Iterate(const QModelIndex& index, const QAbstractItemModel* items, const IndexVisitor& visit, int depth) const;
     QRect GetTextRect(const QStandardItem& item) const;
-
-    // label_editing.cpp
-    void finishEditing();
 
     std::vector<QMetaObject::Connection> m_connections;
     Reporting m_reporting = Reporting::Nothing;

@@ -120,7 +120,6 @@ void TreeView::impl::SetConnections()
         m_connections.end(),
         {
             onSignal(view, &QTreeView::doubleClicked, reportDoubleClick),
-            onSignal(itemDelegate.data(), &QAbstractItemDelegate::closeEditor, [this] { finishEditing(); }),
             onSignal(model.data(), &QAbstractItemModel::rowsAboutToBeRemoved, forgetRows),
             onSignal(model.data(), &QAbstractItemModel::rowsRemoved, [this] { widget()->requestColumnFit(); }),
         });

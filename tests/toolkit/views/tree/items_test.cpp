@@ -152,6 +152,16 @@ TEST_F(TreeItems, SortingKeepsToItsScope)
     }
 }
 
+TEST_F(TreeItems, SortFunctionThatThrowsMovesNothing)
+{
+    fill("b a");
+    tree->SetSortFunc([](const auto&, const any& left, const auto&, const any& right) {
+        return any_cast<int>(left) < any_cast<int>(right); // The items hold texts.
+    });
+    EXPECT_NO_THROW(tree->SortChildren(nullptr, true));
+    EXPECT_EQ(outline(), "b a");
+}
+
 TEST_F(TreeItems, MarkersAndAMissingWidgetAreRefused)
 {
     fill("A(A1)");

@@ -67,6 +67,35 @@ TEST_F(TreeEditing, ClickOnTheSelectedItemEditsOnlyWhenEnabled)
     EXPECT_THAT(signalled(), testing::HasSubstr("editFinished(A)"));
 }
 
+TEST_F(TreeEditing, TabAndANewCurrentItemFinishTheLabelThatWasEdited)
+{
+    fill("A B C");
+    const auto selectionSignals = tree->ItemSelectionChanged.blockScoped();
+    tree->SetCurrentItem(item("A"));
+    Edit* first = tree->EditLabel(item("A"));
+    first->SetText(L"X");
+    signalled();
+
+    QTest::keyPress(first->GetWndPtr(), Qt::Key_Tab);
+    EXPECT_EQ(signalled(), "text(X, X) edited(X, A, X) editFinished(X) editStarted(B) editor(B, edit)");
+    tree->SetCurrentItem(item("C"));
+    EXPECT_EQ(signalled(), "editFinished(B)");
+}
+
+TEST_F(TreeEditing, RemovalDiscardsWhatWasTyped)
+{
+    const auto selectionSignals = tree->ItemSelectionChanged.blockScoped();
+    for (const auto& [removed, expected] :
+         {std::pair("A", "removed(A)"), std::pair("P", "editFinished(A) removed(P)")}) {
+        fill("P(A B) Q");
+        tree->SetCurrentItem(item("A"));
+        tree->EditLabel(item("A"))->SetText(L"X");
+        signalled();
+        EXPECT_TRUE(tree->RemoveItem(item(removed)));
+        EXPECT_EQ(signalled(), expected);
+    }
+}
+
 TEST_F(TreeEditing, EditedItemMayBeRemoved)
 {
     fill("A B C");
