@@ -121,6 +121,8 @@ public:
     /// Closes this tip, and shows the assistant's pane.
     void openChatPanel();
     std::string toLogin();
+    /// "addToNote"
+    std::string addNote(const std::string& params);
     std::string onPasteExceedLimitConfirm();
     std::string openDocFromChatWithDoc();
     std::string userPlanUpgrade();
@@ -138,6 +140,13 @@ public:
     std::string getAttachmentsInfo();
     /// Hands the content to the page. Any other request for the same document is cancelled, and never answered.
     void OnChatDocLRFinish(_t_ZK_Document* document, const std::wstring& callback, const std::string& content);
+
+    /// @}
+    /// \name What an answer cites (citations.cpp)
+    /// @{
+
+    /// Selects the cited passages, or shows the attachments. A citation that leads nowhere is a success too.
+    std::string clickDocumentQAReference(const std::string& params);
 
     /// @}
     /// \name The selected text (selected_text.cpp)

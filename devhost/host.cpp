@@ -2,10 +2,13 @@
 
 #include "devhost/core/bitmaps.h"
 #include "devhost/core/codecs.h"
+#include "devhost/core/colors.h"
 #include "devhost/core/containers.h"
+#include "devhost/core/dates.h"
 #include "devhost/core/geometry.h"
 #include "devhost/core/strings.h"
 #include "devhost/core/xml.h"
+#include "devhost/editor/annotations.h"
 #include "devhost/editor/attachments.h"
 #include "devhost/pdf/entries.h"
 #include "devhost/siblings/action_wizard.h"
@@ -29,10 +32,13 @@ Host::Host(const Options& options)
         m_login.signIn();
 
     bindActionWizard(m_entries, m_editor);
+    bindAnnotations(m_entries);
     bindAttachments(m_entries, m_editor, m_facts);
     bindBitmaps(m_entries);
     bindCodecs(m_entries);
+    bindColors(m_entries);
     bindContainers(m_entries);
+    bindDates(m_entries);
     bindDesktop(m_entries, m_desktop);
     bindDocumentProcess(m_entries);
     bindEditor(m_entries, m_editor);

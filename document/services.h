@@ -160,6 +160,13 @@ public:
     static std::string ai_openPlugin();
 
     /// @}
+    /// \name Notes (notes.cpp)
+    /// @{
+
+    /// Only tells whether the parameters of "addToNote" parse. Notes are made by addAnswerAsNote().
+    static std::string addNote(const std::string& params);
+
+    /// @}
     /// \name Pushes to the page (pushes.cpp)
     /// @{
 

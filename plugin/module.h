@@ -2,6 +2,7 @@
 
 #include "assistant/dialog.h"
 #include "common/settings.h"
+#include "document/notes.h"
 #include "document/remembered_selections.h"
 #include "sdk/handles.h"
 #include "sdk/records/events.h"
@@ -140,6 +141,11 @@ public:
     void RemoveAITextInfo(_t_ZK_Page* page) { m_selections.forget(page); }
     void RemoveAITextInfo(_t_ZK_Document* document) { m_selections.forget(document); }
     const RememberedSelections& selections() const { return m_selections; }
+    /// Puts an answer next to the text that it is about; see addAnswerAsNote().
+    bool AddNote(const std::string& textId, const std::string& contents, const std::string& from) const
+    {
+        return addAnswerAsNote(m_selections, textId, contents, from);
+    }
 
     /// @}
 

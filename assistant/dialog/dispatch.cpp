@@ -63,6 +63,10 @@ constexpr BridgeFunction kBridgeFunctions[] = {
     {L"getAttachmentsDocInfoFromChatWithDoc",
      [](const Call& call) { return Utils::ai_getAttachmentsDocInfoFromChatWithDoc(call.params); }},
 
+    // Notes and citations
+    {L"addToNote", [](const Call& call) { return call.dialog.addNote(call.params); }},
+    {L"clickDocumentQAReference", [](const Call& call) { return call.dialog.clickDocumentQAReference(call.params); }},
+
     // Translation
     {L"translateDoc", translation<&CAsstTranslate::translateDoc>},
     {L"translateBatchCallback", translation<&CAsstTranslate::translateBatchCallback>},

@@ -2,6 +2,7 @@
 #include "assistant/login.h"
 #include "build_settings.h"
 #include "common/host_strings.h"
+#include "common/json_param.h"
 #include "common/localised_texts.h"
 #include "common/settings.h"
 #include "plugin/application.h"
@@ -38,6 +39,24 @@ void CAiAsstDlg::openChatPanel()
 std::string CAiAsstDlg::toLogin()
 {
     return CAiAsstUtils::GetReturnJson(CAiAsstLogin::OpenSignInDlg({}) != 0);
+}
+
+std::string CAiAsstDlg::addNote(const std::string& params)
+{
+    const Json::Value parsed = CAiAsstUtils::parseJsonFromString(params);
+    const JsonParam request(parsed);
+    const JsonParam origin = request["originData"];
+    const JsonParam textId = origin["textId"];
+    const JsonParam contents = request["contents"];
+    const JsonParam from = request["from"];
+
+    // Any of these may be left out, but one of the wrong shape would make an empty or a misplaced note.
+    const auto isText = [](JsonParam param) { return param.isMissing() || param.as<std::string>(); };
+    const bool wellFormed = parsed.isObject() && !parsed.empty() && (origin.isMissing() || origin.value().isObject())
+                            && isText(textId) && isText(contents) && isText(from);
+    const CAiAsstModule* module = assistantModule();
+    return CAiAsstUtils::GetReturnJson(wellFormed && module
+                                       && module->AddNote(textId.text(), contents.text(), from.text()));
 }
 
 std::string CAiAsstDlg::onPasteExceedLimitConfirm()

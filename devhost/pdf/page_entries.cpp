@@ -70,10 +70,7 @@ void bindTextPage(EntryTable& table)
 void bindAnnotations(EntryTable& table)
 {
     bindGuarded<HostPdfAnnotGetDict>(table, [](_t_ZPD_Annot* annotation) { return annotation->dictionary; });
-    bindGuarded<HostPdfAnnotGetRect>(table, [](_t_ZPD_Annot* annotation) {
-        const Object& dictionary = *annotation->dictionary;
-        return toRect(dictionary.table->engine().call(pdf_dict_get_rect, dictionary.value, PDF_NAME(Rect)));
-    });
+    bindGuarded<HostPdfAnnotGetRect>(table, [](_t_ZPD_Annot* annotation) { return annotation->rect(); });
 
     bindGuarded<HostPdfAnnotListCreate>(table, createFor<_t_ZPD_AnnotList>);
     table.bind<HostPdfAnnotListDestroy>(destroy<_t_ZPD_AnnotList>);

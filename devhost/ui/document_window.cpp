@@ -1,6 +1,8 @@
 #include "devhost/ui/document_window.h"
 
 #include "devhost/ui/attachments_panel.h"
+#include "devhost/ui/comments_panel.h"
+#include "devhost/ui/icons.h"
 #include "devhost/ui/nav_panels.h"
 #include "devhost/ui/page_canvas.h"
 #include "devhost/ui/widgets.h"
@@ -15,6 +17,7 @@ DocumentWindow::DocumentWindow(Document& document)
     QBoxLayout* layout = tightLayout(QBoxLayout::LeftToRight, this);
     layout->addWidget(m_navPanels);
     layout->addWidget(m_canvas, 1);
+    m_navPanels->add("ShowHideAnnotManager", "Comments", icon("comment"), new CommentsPanel(document));
     addAttachmentsPanel(*m_navPanels, document);
     setFocusProxy(m_canvas);
     document.setWindow(this);
