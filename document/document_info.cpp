@@ -5,11 +5,11 @@
 #include "common/text.h"
 #include "document/document_file.h"
 #include "document/messages.h"
+#include "document/open_documents.h"
 #include "document/services.h"
 #include "sdk/entries/app.h"
 #include "sdk/entries/codecs.h"
 #include "sdk/entries/document.h"
-#include "sdk/entries/pdf_document.h"
 
 #include <QByteArray>
 
@@ -22,12 +22,6 @@ constexpr quint32 kEditingPermissions = sdk::kPermissionPrint | sdk::kPermission
 std::string titleOf(_t_ZK_Document* document)
 {
     return Common::ToString(sdk::wideResult(HostDocumentGetTitle, document));
-}
-
-int pageCountOf(_t_ZK_Document* document)
-{
-    _t_ZPD_Document* pdf = HostDocumentGetPdfDoc(document);
-    return pdf ? HostPdfDocumentGetPageCount(pdf) : 0;
 }
 
 } // namespace

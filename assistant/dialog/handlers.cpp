@@ -5,10 +5,10 @@
 #include "common/json_param.h"
 #include "common/localised_texts.h"
 #include "common/settings.h"
+#include "document/open_documents.h"
 #include "plugin/application.h"
 #include "sdk/entries/app.h"
 #include "sdk/entries/document.h"
-#include "sdk/entries/pdf_document.h"
 #include "toolkit/config/file_dialog.h"
 
 #include <QDesktopServices>
@@ -96,7 +96,6 @@ std::string CAiAsstDlg::getFileDocInfo()
     _t_ZK_Document* document = HostAppGetActiveDocument();
     if (!document)
         return {};
-    const int pageCount = HostPdfDocumentGetPageCount(HostDocumentGetPdfDoc(document));
-    return Common::ToString(sdk::wideResult(HostDocumentGetFilePath, document) + L' ' + std::to_wstring(pageCount)
-                            + L' ' + sdk::wideResult(HostDocumentGetTitle, document));
+    return Common::ToString(filePathOf(document) + L' ' + std::to_wstring(pageCountOf(document)) + L' '
+                            + sdk::wideResult(HostDocumentGetTitle, document));
 }

@@ -2,6 +2,7 @@
 #include "common/json_text.h"
 #include "common/pdf_pages.h"
 #include "document/chat/worker.h"
+#include "document/open_documents.h"
 #include "document/services.h"
 #include "extractor/extractor.h"
 #include "sdk/entries/document.h"
@@ -52,8 +53,7 @@ void CAsstChatDoc::prepare(const std::string& pageRange)
 {
     m_pages = CAiAsstUtils::parseStringToIntVector(pageRange);
     if (m_pages.empty()) {
-        const int pageCount = HostPdfDocumentGetPageCount(HostDocumentGetPdfDoc(m_document));
-        m_pages.resize(static_cast<std::size_t>(std::max(pageCount, 0)));
+        m_pages.resize(static_cast<std::size_t>(std::max(pageCountOf(m_document), 0)));
         std::iota(m_pages.begin(), m_pages.end(), 0);
     }
     m_properties = propertiesOf(m_document);

@@ -6,22 +6,13 @@
 #include "common/json_text.h"
 #include "document/attachments.h"
 #include "document/chat/worker.h"
+#include "document/open_documents.h"
 #include "plugin/application.h"
-#include "sdk/entries/app.h"
 #include "sdk/entries/attachments.h"
 
 #include <algorithm>
 
 namespace {
-
-bool isOpen(_t_ZK_Document* document)
-{
-    for (int index = 0, count = HostAppCountDocuments(); index < count; ++index) {
-        if (HostAppGetDocument(index) == document)
-            return true;
-    }
-    return false;
-}
 
 void deliver(QWidget* owner, const FinishedContent& result)
 {

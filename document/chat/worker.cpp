@@ -1,11 +1,11 @@
 #include "document/chat/worker.h"
 
 #include "common/files.h"
+#include "document/open_documents.h"
 #include "document/pdf_copies.h"
 #include "document/services.h"
 #include "sdk/callbacks.h"
 #include "sdk/entries/document.h"
-#include "sdk/strings.h"
 
 #include <QScopeGuard>
 
@@ -33,14 +33,12 @@ bool CAsstChatDoc::Chat(const std::string& pageRange)
         return false;
     prepare(pageRange);
 
-    std::wstring sourceFolder, name, extension;
-    Common::Getwsplitpaths(sdk::wideResult(HostDocumentGetFilePath, m_document), sourceFolder, name, extension);
     const std::wstring folder = CAiAsstUtils::GetZQTempPath();
     if (folder.empty())
         return false;
     auto cleanUp = qScopeGuard([&folder] { CAiAsstUtils::DeleteDir(folder); });
 
-    const std::wstring copyPath = folder + name + extension;
+    const std::wstring copyPath = folder + Common::fileNameOf(filePathOf(m_document));
     if (!SaveTrDoc(pdf, copyPath))
         return false;
     m_thread = std::thread([this, copyPath] { sdk::guarded([&] { LRParse(copyPath); }); });

@@ -1,20 +1,10 @@
 #include "common/localised_texts.h"
+#include "document/open_documents.h"
 #include "features/commands/smart_commands.h"
 #include "sdk/entries/app.h"
 #include "sdk/entries/document.h"
 #include "sdk/entries/panels.h"
-#include "sdk/entries/pdf_document.h"
 #include "sdk/entries/viewing.h"
-
-namespace {
-
-int pageCountOf(_t_ZK_Document* document)
-{
-    _t_ZPD_Document* pdf = document ? HostDocumentGetPdfDoc(document) : nullptr;
-    return pdf ? HostPdfDocumentGetPageCount(pdf) : 0;
-}
-
-} // namespace
 
 std::string CAsstSmartCmd::OpenFormPreference(const Json::Value& /*command*/, bool check) const
 {

@@ -4,10 +4,9 @@
 #include "common/json_text.h"
 #include "common/localised_texts.h"
 #include "common/text.h"
+#include "document/open_documents.h"
 #include "document/services.h"
 #include "features/commands/smart_commands.h"
-#include "sdk/entries/app.h"
-#include "sdk/entries/document.h"
 #include "toolkit/config/file_dialog.h"
 
 #include <optional>
@@ -30,8 +29,8 @@ std::optional<std::wstring> findOpenFile(const std::string& name)
 {
     if (name.empty())
         return std::nullopt;
-    for (int index = 0, count = HostAppCountDocuments(); index < count; ++index) {
-        std::wstring path = sdk::wideResult(HostDocumentGetFilePath, HostAppGetDocument(index));
+    for (_t_ZK_Document* document : openDocuments()) {
+        std::wstring path = filePathOf(document);
         if (Common::EqualNoCase(CAiAsstUtils::GetFileName(path), name))
             return path;
     }

@@ -82,7 +82,6 @@ private:
     _t_ZK_Document* GetOriDocFromTrDoc(_t_ZPD_Document* working) const;
     TransPageData* findPendingPage(unsigned long batch) const;
 
-    static bool isOpen(_t_ZK_Document* document);
     /// OnDocClose() only reaches the pane of the window that is current, so an engine may miss it.
     void forgetClosedDocuments();
 

@@ -15,7 +15,7 @@ CAsstTranslate::TransDocData::TransDocData(std::unique_ptr<ParsedPdf> workingCop
 CAsstTranslate::TransDocData::~TransDocData()
 {
     releaseHostObjects();
-    CAiAsstUtils::DeleteDir(Common::folderOf(QString::fromStdString(workPath).toStdWString()));
+    CAiAsstUtils::DeleteDir(Common::folderOf(Common::ToWString(workPath)));
 }
 
 std::wstring CAsstTranslate::TransDocData::sourceCopyPath() const

@@ -1,5 +1,6 @@
+#include "document/open_documents.h"
 #include "features/translation/job.h"
-#include "sdk/entries/app.h"
+#include "sdk/entries/pdf_document.h"
 
 #include <algorithm>
 
@@ -73,15 +74,6 @@ CAsstTranslate::TransPageData* CAsstTranslate::findPendingPage(unsigned long bat
         }
     }
     return nullptr;
-}
-
-bool CAsstTranslate::isOpen(_t_ZK_Document* document)
-{
-    for (int index = HostAppCountDocuments() - 1; index >= 0; --index) {
-        if (HostAppGetDocument(index) == document)
-            return true;
-    }
-    return false;
 }
 
 void CAsstTranslate::forgetClosedDocuments()

@@ -1,22 +1,11 @@
 #include "common/files.h"
 #include "common/json_param.h"
+#include "document/open_documents.h"
 #include "features/translation/job.h"
 #include "sdk/entries/app.h"
 #include "sdk/entries/document.h"
-#include "sdk/strings.h"
 
 #include <QPointer>
-
-namespace {
-
-std::wstring fileNameOf(_t_ZK_Document* document)
-{
-    std::wstring folder, name, extension;
-    Common::Getwsplitpaths(sdk::wideResult(HostDocumentGetFilePath, document), folder, name, extension);
-    return name + extension;
-}
-
-} // namespace
 
 CAsstTranslate::CAsstTranslate(IAsstTranslateHandler* handler)
     : handler(handler)
@@ -36,7 +25,7 @@ CAsstTranslate::Code CAsstTranslate::start(const CAiAsstUtils::TranslateInfo& re
     if (!document)
         return kStarted;
 
-    const std::wstring fileName = fileNameOf(document);
+    const std::wstring fileName = Common::fileNameOf(filePathOf(document));
     const QPointer<QObject> engine(&m_lifetime);
     if (!PreSaveChangedDoc(document, fileName) || !engine)
         return kNotSaved;

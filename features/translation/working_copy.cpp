@@ -1,13 +1,14 @@
 #include "common/localised_texts.h"
 #include "common/text.h"
+#include "document/open_documents.h"
 #include "features/translation/job.h"
 #include "sdk/entries/app.h"
 #include "sdk/entries/document.h"
 #include "sdk/entries/message_box.h"
-#include "sdk/strings.h"
 
 #include <numeric>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -34,7 +35,7 @@ bool saveAndReopen(_t_ZK_Document*& document)
     if (!saved)
         return false;
 
-    const std::wstring path = sdk::wideResult(HostDocumentGetFilePath, document);
+    const std::wstring path = filePathOf(document);
     HostDocumentClose(document, 0, 0, 0);
     document = HostDocumentOpenWithParams(path.c_str(), sdk::OpenParameters());
     return document != nullptr;

@@ -91,6 +91,11 @@ TEST_F(ChatWorker, HasNoPropertiesWithoutTheDocumentProcessPlugin)
     EXPECT_THAT(chat(open(PdfBuilder().pages(1)))["meta"].getMemberNames(), ElementsAre("fileName", "page"));
 }
 
+TEST_F(ChatWorker, AFileNameWithoutASuffixGainsNoDot)
+{
+    EXPECT_EQ(chat(open(PdfBuilder().pages(1), "report"))["meta"]["fileName"], "report");
+}
+
 TEST_F(ChatWorker, ReadsThePagesOfTheRangeInItsOrderOneAtATime)
 {
     const auto destroyPage = entries().replace<HostPdfPageDestroy>(nullptr);
