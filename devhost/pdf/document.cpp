@@ -113,7 +113,8 @@ bool Document::save(const QString& path, Encryption encryption)
                            // Writing a copy without encryption takes this entry from the open document too.
                            if (keys)
                                engine().call(pdf_dict_put, trailer(), PDF_NAME(Encrypt), keys);
-                           return written && file.commit();
+                           // commit() overlooks a failure to write what is still in the file's buffer.
+                           return written && file.flush() && file.commit();
                        });
     if (saved && QFileInfo(path) == QFileInfo(d->path))
         d->hasFile = d->file.open(d->path);

@@ -32,9 +32,14 @@ CAsstTranslate::Code CAsstTranslate::start(const CAiAsstUtils::TranslateInfo& re
 
     // Without a folder the path would be the bare name, which may well be the user's own file.
     const std::wstring folder = CAiAsstUtils::GetZQTempPath();
-    if (folder.empty() || !SaveTrDoc(HostDocumentGetPdfDoc(document), folder + fileName, true))
+    if (folder.empty())
         return kNoWorkingCopy;
-    return TranslateDoc(document, folder + fileName, request);
+
+    const bool copied = SaveTrDoc(HostDocumentGetPdfDoc(document), folder + fileName, true);
+    const Code code = copied ? TranslateDoc(document, folder + fileName, request) : kNoWorkingCopy;
+    if (code == kNoWorkingCopy)
+        CAiAsstUtils::DeleteDir(folder);
+    return code;
 }
 
 std::string CAsstTranslate::translateBatchCallback(const std::string& params)

@@ -15,7 +15,8 @@ namespace {
 bool userAgreesToSave(const std::wstring& fileName)
 {
     const std::wstring format = Common::GetRCString(Common::kSharedSection, L"IDS_NEEDSAVE_MSG");
-    const std::wstring question = Common::wstr_format(format.c_str(), fileName.c_str());
+    // Not through printf, which a stray "%" in a string table would send after arguments that are not there.
+    const std::wstring question = Common::wstr_replace(format, L"%ls", fileName);
     return HostMessageBoxShow(question.c_str(), sdk::MessageButtons::OkCancel, sdk::MessageIcon::None, L"", nullptr,
                               nullptr)
            == sdk::MessageAnswer::Ok;

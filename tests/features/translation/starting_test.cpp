@@ -4,6 +4,7 @@
 #include "sdk/entries/pdf_document.h"
 #include "tests/features/translation/fixture.h"
 #include "tests/support/call_log.h"
+#include "tests/support/enciphered_files.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -55,6 +56,7 @@ TEST_F(TranslationStart, ACopyThatFailsStartsNoJob)
     savesLeft = 2;
     entries().answer<HostPdfParserOpen>(1);
     EXPECT_EQ(start("1"), 1100) << "Opening the working copy";
+    EXPECT_THAT(jobFiles(), IsEmpty());
 
     engine->continueTranslate(job());
     EXPECT_THAT(batches, IsEmpty());
@@ -94,6 +96,17 @@ TEST_F(TranslationSavePrompt, OnlyASavedDocumentIsTranslated)
     entries().replace<HostDocumentSave>(save);
     EXPECT_EQ(start("1"), 0);
     EXPECT_FALSE(m_document->isModified());
+}
+
+TEST_F(TranslationSavePrompt, AStringTableCannotMakeItReadFurtherArguments)
+{
+    facts().appFolder = scratchPath("app");
+    test::writeEncipheredFile(scratchPath("app/Resources/lang/en-US/Globalwnd_strings_en-US.xml.zq"),
+                              R"(<S language="en-US"><StringTable><string id="IDS_NEEDSAVE_MSG">)"
+                              "%ls: 100% sure? %s%s%n</string></StringTable></S>");
+    CAiAsstAui::InitAui();
+    EXPECT_EQ(start("1"), 0);
+    EXPECT_EQ(m_question, "Отчёт 100%s.pdf: 100% sure? %s%s%n");
 }
 
 TEST_F(TranslationSavePrompt, TheJobBelongsToTheReopenedDocument)
