@@ -2,11 +2,10 @@
 #include "sdk/entries/message_box.h"
 #include "sdk/entries/siblings.h"
 #include "sdk/entries/strings.h"
+#include "tests/support/browser.h"
 #include "tests/support/call_log.h"
 #include "tests/support/linked_plugin.h"
 #include "tests/toolkit/support/file_dialogs.h"
-
-#include <QDesktopServices>
 
 namespace {
 
@@ -203,27 +202,11 @@ TEST_F(DialogBridge, TheDocumentAndThePluginMayGoWhileTheUserIsAsked)
     EXPECT_TRUE(test::waitUntil([&content] { return !content; }));
 }
 
-/// Takes the place of the system's browser.
-class Browser : public QObject
-{
-    Q_OBJECT
-
-public:
-    Browser() { QDesktopServices::setUrlHandler("https", this, "open"); }
-    ~Browser() override { QDesktopServices::unsetUrlHandler("https"); }
-
-    Q_INVOKABLE void open(const QUrl& url) { opened = url; }
-
-    QUrl opened;
-};
-
 TEST_F(DialogBridge, UpgradingOpensTheStore)
 {
-    Browser browser;
+    test::Browser browser;
     EXPECT_EQ(page().call("userPlanUpgrade"), "");
-    EXPECT_EQ(browser.opened, QUrl(build_settings::kStoreUrl));
+    EXPECT_THAT(browser.opened, ElementsAre(QUrl(build_settings::kStoreUrl)));
 }
 
 } // namespace
-
-#include "dialog_bridge_test.moc"

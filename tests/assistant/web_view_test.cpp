@@ -1,7 +1,7 @@
 #include "assistant/development_panel.h"
 #include "tests/assistant/web_view_fixture.h"
+#include "tests/support/browser.h"
 
-#include <QDesktopServices>
 #include <QInputDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -374,21 +374,9 @@ TEST_F(WebViewNavigation, TheDevelopmentPanelIsAWindowOnTopThatItsPageFills)
     EXPECT_TRUE(test::waitUntil([&] { return WebPage(&panel).engine()->requestedUrl().host() == "localhost"; }));
 }
 
-class Desktop : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_SLOT void open(const QUrl& url) { opened.append(url.toString()); }
-
-    QStringList opened;
-};
-
 TEST_F(WebViewNavigation, MailAndNewWindowLinksOpenOutsideAndScriptsOpenNothing)
 {
-    Desktop desktop;
-    for (const char* scheme : {"http", "mailto"})
-        QDesktopServices::setUrlHandler(scheme, &desktop, "open");
+    test::Browser browser;
     server().serve("/links", {"<!doctype html><p><a id=mail href='mailto:help@example.org'>Mail</a>"
                               "<p><a id=window href=/outside target=_blank>Window</a>"
                               "<p><button onclick=\"window.open('/popup'); clicked = true\">Script</button>"});
@@ -398,15 +386,13 @@ TEST_F(WebViewNavigation, MailAndNewWindowLinksOpenOutsideAndScriptsOpenNothing)
     page->click("button");
     page->waitUntil("window.clicked");
     page->click("#mail");
-    ASSERT_TRUE(test::waitUntil([&] { return !desktop.opened.isEmpty(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !browser.opened.empty(); }));
     page->click("#window");
-    ASSERT_TRUE(test::waitUntil([&] { return desktop.opened.size() >= 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return browser.opened.size() >= 2; }));
 
-    EXPECT_THAT(desktop.opened, ElementsAre("mailto:help@example.org", server().url("/outside")));
+    EXPECT_THAT(browser.opened, ElementsAre(QUrl("mailto:help@example.org"), QUrl(server().url("/outside"))));
     EXPECT_EQ(page->run("location.pathname"), "/links");
     EXPECT_THAT(server().requests("/outside"), IsEmpty());
 }
 
 } // namespace
-
-#include "web_view_test.moc"

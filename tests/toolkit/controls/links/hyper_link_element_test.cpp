@@ -1,23 +1,12 @@
+#include "tests/support/browser.h"
 #include "tests/support/qt.h"
 #include "tests/toolkit/support/form.h"
 #include "toolkit/controls/links/hyper_link_element.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 
 namespace VUVUre {
 namespace {
-
-class Browser : public QObject
-{
-    Q_OBJECT
-
-public:
-    Browser() { QDesktopServices::setUrlHandler("https", this, "open"); }
-    Q_INVOKABLE void open(const QUrl& url) { opened.push_back(url); }
-
-    std::vector<QUrl> opened;
-};
 
 class HyperLink : public testing::Test
 {
@@ -67,7 +56,7 @@ TEST_F(HyperLink, ItsLookFollowsTheMouseAndTheVisit)
 
 TEST_F(HyperLink, AUrlWithMarkupCharactersIsOpenedIntactAndTakesNoMnemonic)
 {
-    Browser browser;
+    test::Browser browser;
     const QString url = R"(https://example.org/?a=1&b="<2>")";
     link->SetURL(url.toStdWString());
     link->SetbDefaultClickProcess(false);
@@ -108,5 +97,3 @@ TEST_F(HyperLink, ItsStateOutlivesItsWidget)
 
 } // namespace
 } // namespace VUVUre
-
-#include "hyper_link_element_test.moc"
