@@ -27,7 +27,9 @@ CAiAsstDlg::CAiAsstDlg(QWidget* parent, AIUrlType kind, unsigned long flags)
         setObjectName(pageKind(kind).paneName());
     } else {
         setWindowFlags((windowFlags() & ~Qt::WindowMinMaxButtonsHint) | Qt::WindowStaysOnTopHint);
-        connect(qApp, &QApplication::applicationStateChanged, this, &CAiAsstDlg::changeAlwaysOnTop);
+        // Queued: the state changes while the window itself is being made, and new flags then would make it twice.
+        connect(qApp, &QApplication::applicationStateChanged, this, &CAiAsstDlg::changeAlwaysOnTop,
+                Qt::QueuedConnection);
     }
     setAttribute(Qt::WA_DontCreateNativeAncestors);
     connect(this, &CAiAsstDlg::lr_finish, this, &CAiAsstDlg::receiveChatResult);
@@ -132,8 +134,9 @@ void CAiAsstDlg::done(int result)
 
 void CAiAsstDlg::changeAlwaysOnTop(Qt::ApplicationState state)
 {
+    // A change queued before the dialog closed arrives after it.
     const CAiAsstModule* module = assistantModule();
-    if (!module || !HostAppGetActiveDocument())
+    if (m_closed || !module || !HostAppGetActiveDocument())
         return;
 
     const bool active = state == Qt::ApplicationActive;

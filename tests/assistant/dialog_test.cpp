@@ -150,6 +150,7 @@ TEST_F(Dialog, ATipIsOnTopOnlyWhileTheApplicationIsActive)
     const auto tip = make(CAiAsstDlg::kFirstUseTip, kFloating);
     const auto afterChangeTo = [&tip](Qt::ApplicationState state) {
         Q_EMIT qApp->applicationStateChanged(state);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         return std::pair(tip->windowFlags().testFlag(Qt::WindowStaysOnTopHint), tip->isVisible());
     };
     tip->show();
