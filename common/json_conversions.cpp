@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <locale>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -60,8 +61,11 @@ Integer asInteger(const Json::Value& value, const IntegerErrors& errors)
 
 double leadingReal(const std::string& text)
 {
+    // strtod() alone would also read hexadecimal numbers, "inf" and "nan".
+    static const std::regex decimal(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
     static const locale_t classic = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-    return strtod_l(text.c_str(), nullptr, classic);
+    std::smatch number;
+    return std::regex_search(text, number, decimal) ? strtod_l(number.str().c_str(), nullptr, classic) : 0.0;
 }
 
 } // namespace
