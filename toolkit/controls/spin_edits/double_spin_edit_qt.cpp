@@ -80,6 +80,9 @@ QValidator::State DoubleSpinEditQt::validate(QString& input, int& position) cons
 
 void DoubleSpinEditQt::stepBy(int steps)
 {
+    // Qt writes the text anew for another single step, and Qt's value knows nothing of a typed length.
+    if (m_picaMode)
+        commitTypedLength();
     if (singleStep() != m_step)
         setSingleStep(m_step);
 

@@ -96,6 +96,11 @@ TEST_F(PicaTest, TypedLengthIsCommittedByLeavingByEnterAndByAStep)
     type("5p2");
     press(Qt::Key_Up);
     EXPECT_EQ(box->text(), "6p2.00");
+
+    spin->SetStep(PicaPoint{0, 6});
+    type("7p1");
+    press(Qt::Key_Up);
+    EXPECT_EQ(box->text(), "7p7.00");
 }
 
 TEST_F(PicaTest, StepsStopAtBoundsWithinAPica)
