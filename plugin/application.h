@@ -33,6 +33,8 @@ public:
 
     /// Whether the check has passed and the module has started.
     bool isAvailable() const { return m_state == State::Available; }
+    /// Whether the host's gate refused, or the plug-in is being unloaded: it then touches nothing of the host's.
+    bool isInert() const { return m_state == State::Inert; }
 
     /// Whether the host's gate lets the plug-in start.
     bool CheckAvailable();

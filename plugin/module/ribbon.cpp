@@ -33,7 +33,7 @@ void watchPageOrganizer(CAiAsstModule* module)
 
 void OnRibbonPageCreated(void* /*client*/, const wchar_t* page)
 {
-    if (!theApp || !page)
+    if (!theApp || theApp->isInert() || !page)
         return;
     const QString name = QString::fromWCharArray(page);
     if (name == kOrganizePage)

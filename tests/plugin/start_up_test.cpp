@@ -101,7 +101,8 @@ TEST_F(StartUp, TheHostsGateKeepsThePluginInert)
     QWidget* window = &desktop().currentWindow();
     const test::CallLog log(entries());
     plugin.loadRibbon(window);
-    plugin.ribbonPageCreated("Ribbon_Page_Help");
+    for (const char* page : {"Ribbon_Page_Help", "Ribbon_Page_Organize"})
+        plugin.ribbonPageCreated(page);
     EXPECT_FALSE(theApp->findChild<QThread*>());
     EXPECT_THAT(log.calls(), IsEmpty());
 }
