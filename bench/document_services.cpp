@@ -1,8 +1,10 @@
+#include "assistant/dialog.h"
 #include "bench/ratio.h"
 #include "common/json_text.h"
 #include "common/pdf_pages.h"
 #include "devhost/pdf/baseline.h"
 #include "document/services.h"
+#include "sdk/entries/app.h"
 #include "sdk/entries/pdf_document.h"
 #include "tests/support/pdf_builder.h"
 #include "tests/support/test_host.h"
@@ -65,6 +67,25 @@ bool importLoadAndDelete(devhost::Document& document)
     return succeeded && HostPdfDocumentGetPageCount(copy) == count;
 }
 
+/// What the assistant's pane does when the user switches to a document of that size: it describes the document to the
+/// page, and reads nothing of its file.
+bench::Ratio::Work switchTo(int fileSize)
+{
+    return [fileSize](benchmark::State& state) {
+        test::TestHost host;
+        host.host().editor().open(PdfBuilder().pages(1).padTo(fileSize).write(host.scratchPath("measured.pdf")));
+        CAiAsstDlg pane(nullptr, CAiAsstDlg::kAssistant, CAiAsstDlg::kEmbedded);
+        for ([[maybe_unused]] auto round : state) {
+            _t_ZK_Document* document = HostAppGetActiveDocument();
+            if (!document) {
+                state.SkipWithError("No document is active");
+                break;
+            }
+            pane.OnChangeDoc(document);
+        }
+    };
+}
+
 bench::Ratio::Work rearrange(int pageCount)
 {
     return onDocument([pageCount] { return PdfBuilder().pages(pageCount); }, importLoadAndDelete);
@@ -74,6 +95,8 @@ const bench::Ratio text("document/getDocText of 200 pages, to MuPDF's bare text"
                         onDocument(book, readBareText));
 const bench::Ratio chunk("document/chunk of 1 MiB, from 256 MiB to from 4 MiB", 1.5, readChunk(256 * kMiB),
                          readChunk(4 * kMiB));
+const bench::Ratio switching("document/changeDoc of a 64 MiB file, to one of 1 MiB", 1.5, switchTo(64 * kMiB),
+                             switchTo(kMiB));
 const bench::Ratio pages("document/import, load and delete pages, 1,000 to 100", 15, rearrange(1000), rearrange(100));
 
 } // namespace
