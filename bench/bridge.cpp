@@ -4,6 +4,7 @@
 #include "tests/support/test_host.h"
 #include "tests/support/web_page.h"
 
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 namespace {
@@ -74,9 +75,11 @@ void callBridge(benchmark::State& state)
 void callPrompt(benchmark::State& state)
 {
     test::TestHost host;
+    // In memory, as the plug-in's pages are, and not shared with any other program on the machine.
+    QWebEngineProfile profile;
     QWidget window;
     auto* view = new QWebEngineView(&window);
-    view->setPage(new BarePage(view));
+    view->setPage(new BarePage(&profile, view));
     view->load(QUrl(serveBlankPage(host)));
     repeat(state, window, "prompt('onReady', '{}')");
 }
