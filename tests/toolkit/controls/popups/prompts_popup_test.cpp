@@ -1,5 +1,6 @@
 #include "tests/support/pictures.h"
 #include "tests/support/qt.h"
+#include "tests/toolkit/support/form.h"
 #include "toolkit/controls/popups/prompts_popup.h"
 
 #include <QLabel>
@@ -18,8 +19,7 @@ protected:
     {
         window.setGeometry(50, 60, 300, 100);
         target->move(10, 20);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 60'000));
+        test::showAndActivate(window);
     }
 
     void create(const std::wstring& text, bool hideOnInteraction = false, int timeout = PromptsPopup::kLongTimeout)
