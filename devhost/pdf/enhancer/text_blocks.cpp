@@ -15,6 +15,9 @@ constexpr float kWidestLineStep = 1.7F;
 constexpr float kLineStepTolerance = 0.2F;
 constexpr float kIndent = 0.5F;
 constexpr float kLongestWord = 10;
+/// How far any letter reaches above and below its baseline. Some fonts claim much less, and their text would be missed.
+constexpr float kLeastAscent = 0.6F;
+constexpr float kLeastDescent = 0.2F;
 
 TextStyle styleOf(const Engine& engine, const fz_stext_char& character)
 {
@@ -42,7 +45,6 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line)
     const fz_stext_char& middle = *inked[inked.size() / 2];
     block.text = QString::fromStdWString(text).trimmed();
     block.style = styleOf(engine, middle);
-    block.lines = {line.bbox};
     block.toView = {line.dir.x, line.dir.y, -line.dir.y, line.dir.x, 0, 0};
 
     const fz_matrix fromView = fz_invert_matrix(block.toView);
@@ -52,6 +54,12 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line)
         block.baselines.x1 = std::max(block.baselines.x1, box.x1);
     }
     block.baselines.y0 = block.baselines.y1 = fz_transform_point(middle.origin, fromView).y;
+
+    // In the block's space y grows downwards, so the ascent lies below the baseline's y.
+    const float size = block.style.size;
+    const fz_rect leastBox{block.baselines.x0, block.baselines.y0 - kLeastAscent * size, block.baselines.x1,
+                           block.baselines.y0 + kLeastDescent * size};
+    block.lines = {fz_union_rect(line.bbox, fz_transform_rect(leastBox, block.toView))};
     return block;
 }
 

@@ -2,6 +2,9 @@
 #include "tests/features/translation/fixture.h"
 #include "tests/support/files.h"
 
+#include <QPainter>
+#include <QPdfWriter>
+
 namespace {
 
 using test::PdfBuilder;
@@ -121,6 +124,30 @@ TEST_F(TranslationResult, KeepsPicturesAndDrawingsAndReachesIntoForms)
     EXPECT_THAT(result(), ElementsAre("On a picture In a form", "Dessus Dedans"));
     EXPECT_EQ(render(1).pixelColor(250, 792 - 610), Qt::red);
     EXPECT_EQ(render(1).pixelColor(250, 792 - 410), Qt::blue);
+}
+
+TEST_F(TranslationResult, LeavesNoSourceTextOnPagesThatQtWrote)
+{
+    // Qt's copy of this font claims letters a sixth of their real height.
+    const std::pair<const char*, QString> pages[] = {{"Droid Sans Fallback", "潮水每天涨两次，也退两次。"},
+                                                     {"DejaVu Sans", "Прилив бывает дважды в сутки."}};
+    const QString path = scratchPath("written.pdf");
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        for (const auto& [font, text] : pages) {
+            if (&font != &pages[0].first)
+                writer.newPage();
+            painter.setFont(QFont(font, 14));
+            painter.drawText(QRect(60, 60, 470, 100), text);
+        }
+    }
+    editor().open(path);
+    start("1-2");
+    answerAll();
+    EXPECT_THAT(result(),
+                ElementsAre(pages[0].second, "fr " + pages[0].second, pages[1].second, "fr " + pages[1].second));
 }
 
 } // namespace
