@@ -18,12 +18,6 @@ namespace {
 /// The folder under auiresources/ that holds this program's forms.
 constexpr wchar_t kFormFolder[] = L"examples";
 
-template<typename Control>
-std::shared_ptr<Control> controlOf(const VUVUre::Dialog& dialog, const wchar_t* name)
-{
-    return std::dynamic_pointer_cast<Control>(dialog.GetElementByName(name));
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -33,8 +27,8 @@ int main(int argc, char* argv[])
 
     // Throws VUVUre::AgnosticUIException when the form is missing or damaged.
     VUVUre::Dialog dialog(VUVUre::GetUiDirPath(kFormFolder) + L"greeting.ui.zq");
-    const auto again = controlOf<VUVUre::CheckBox>(dialog, L"again");
-    const auto done = controlOf<VUVUre::Button>(dialog, L"done");
+    const auto again = std::dynamic_pointer_cast<VUVUre::CheckBox>(dialog.GetElementByName(L"again"));
+    const auto done = std::dynamic_pointer_cast<VUVUre::Button>(dialog.GetElementByName(L"done"));
     if (!again || !done)
         return 2;
 
