@@ -6,10 +6,13 @@
 #include "tests/support/running_plugin.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -98,6 +101,45 @@ TEST_F(Chat, ThePageGetsTheWordsOfTheDocument)
     EXPECT_THAT(leftOvers(), IsEmpty());
     for (const char* name : {"getDocContent", "getDocInfoFromChatWithDoc"})
         EXPECT_EQ(page().callJson(name)["data"][2][0]["text_content"], "Two columns") << name;
+}
+
+/// Manuals that others typeset, as Debian ships them, and turned copies of them: ligatures, listings, tables of
+/// contents. (Pages full of formulas fall short: pdftotext reads the glyphs of TeX's symbol fonts by their codes, a sum
+/// as "X".)
+TEST_F(Chat, ThePageGetsTheWordsOfManualsTypesetElsewhere)
+{
+    const QString manuals[] = {
+        "/usr/share/doc/fontconfig/fontconfig-user.pdf.gz",
+        "/usr/share/doc/shared-mime-info/shared-mime-info-spec.pdf",
+        "/usr/share/doc/bzip2/manual.pdf.gz",
+        "/usr/share/doc/libtasn1-doc/libtasn1.pdf",
+    };
+    int measured = 0;
+    for (const QString& manual : manuals) {
+        if (!QFile::exists(manual))
+            continue;
+        QString name = QFileInfo(manual).fileName();
+        name.remove(QRegularExpression("\\.gz$"));
+        const QString path = scratchPath(name);
+        QProcess unpacking;
+        unpacking.setStandardOutputFile(path);
+        unpacking.start("gzip", {"-dcf", manual});
+        ASSERT_TRUE(unpacking.waitForFinished(-1));
+        const QString turned = scratchPath("turned-" + name);
+        test::runQpdf({path, "--rotate=+90", turned});
+
+        for (const QString& file : {path, turned}) {
+            SCOPED_TRACE(file.toStdString());
+            editor().open(file);
+            const double share = shareOfWords(file, contentOf(file));
+            EXPECT_GE(share, 0.98);
+            editor().close(editor().activeDocument());
+            ++measured;
+        }
+    }
+    EXPECT_THAT(leftOvers(), IsEmpty());
+    if (measured == 0)
+        GTEST_SKIP() << "No manual of Debian's is installed";
 }
 
 TEST_F(Chat, ThePageIsServedMeanwhileAndTheFirstResultCancelsItsSibling)
