@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <regex>
 #include <utility>
 
@@ -73,8 +74,10 @@ int spaceWidthOf(_t_ZPD_Font* font)
     if (const int width = HostPdfFontGetStringWidth(font, bytes, 1))
         return width;
 
+    // The box comes from the file, and its width need not fit.
     const sdk::IntRect box = HostPdfFontGetCharBBox(font, code);
-    return box.right - box.left;
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<qint64>(qint64{box.right} - box.left, Limits::min(), Limits::max()));
 }
 
 std::size_t spacesInGap(float kerning, int spaceWidth)

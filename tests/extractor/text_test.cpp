@@ -1,6 +1,7 @@
 #include "extractor/common_utils.h"
 #include "tests/extractor/fixture.h"
 
+#include <climits>
 #include <cmath>
 
 namespace test {
@@ -50,6 +51,8 @@ TEST_F(Text, GapsBecomeSpacesWithinReason)
 TEST_F(Text, SpaceWidthFallsBackOnTheStringWidthAndThenOnTheGlyphBox)
 {
     font.spaceWidth = 0;
+    EXPECT_EQ(acrossGap(-600), L"ab");
+    entries().answer<HostPdfFontGetCharBBox>(sdk::IntRect{INT_MIN, 0, INT_MAX, 0});
     EXPECT_EQ(acrossGap(-600), L"ab");
     entries().answer<HostPdfFontGetCharBBox>(sdk::IntRect{100, 0, 300, 0});
     EXPECT_EQ(acrossGap(-600), L"a   b");
