@@ -56,6 +56,7 @@ TEST_F(Bridge, EachFunctionAnswersTheLoadedPage)
         {"toLogin", "", QJsonObject{{"ret", 0}}},
         {"userPlanUpgrade", "", QJsonValue::Undefined},
         {"openDocFromChatWithDoc", "", yes},
+        {"popupTipOnOk", "", QJsonValue::Undefined}, // Last: the page goes, and the pane shows a new one.
     };
     for (const auto& [name, params, reply] : cases) {
         const QString answer = page().call(name, params);
@@ -65,6 +66,8 @@ TEST_F(Bridge, EachFunctionAnswersTheLoadedPage)
     }
     EXPECT_THAT(browser.opened, ElementsAre(QUrl(build_settings::kStoreUrl)));
     EXPECT_EQ(editor().activeDocument()->path(), chosen);
+    EXPECT_TRUE(test::waitUntil([this] { return !page().engine(); }));
+    EXPECT_EQ(taskPanes().shownPane(), "AiAssistant");
 }
 
 } // namespace
