@@ -2,13 +2,14 @@
 
 #include "common/encodings.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <limits>
 #include <locale>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace lenient {
 namespace {
@@ -59,13 +60,45 @@ Integer asInteger(const Json::Value& value, const IntegerErrors& errors)
     }
 }
 
+/// The decimal number at the front of the text, after any white space: digits with an optional point, or a point and
+/// digits, then an optional exponent. Empty when there is none.
+std::string_view leadingDecimal(std::string_view text)
+{
+    const auto isDigit = [text](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    const auto afterDigits = [&isDigit](std::size_t at) {
+        while (isDigit(at))
+            ++at;
+        return at;
+    };
+    const auto isOneOf = [text](std::size_t at, std::string_view characters) {
+        return at < text.size() && characters.find(text[at]) != std::string_view::npos;
+    };
+
+    const std::size_t start = std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size());
+    std::size_t at = isOneOf(start, "+-") ? start + 1 : start;
+    if (isDigit(at)) {
+        at = afterDigits(at);
+        if (isOneOf(at, "."))
+            at = afterDigits(at + 1);
+    } else if (isOneOf(at, ".") && isDigit(at + 1)) {
+        at = afterDigits(at + 1);
+    } else {
+        return {};
+    }
+
+    const std::size_t exponent = isOneOf(at + 1, "+-") ? at + 2 : at + 1;
+    if (isOneOf(at, "eE") && isDigit(exponent))
+        at = afterDigits(exponent);
+    return text.substr(start, at - start);
+}
+
 double leadingReal(const std::string& text)
 {
-    // strtod() alone would also read hexadecimal numbers, "inf" and "nan".
-    static const std::regex decimal(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
+    // strtod() alone would also read hexadecimal numbers, "inf" and "nan". Not by std::regex, which recurses for each
+    // character that it matches: a parameter of some hundred thousand digits would overflow the stack.
     static const locale_t classic = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-    std::smatch number;
-    return std::regex_search(text, number, decimal) ? strtod_l(number.str().c_str(), nullptr, classic) : 0.0;
+    const std::string number(leadingDecimal(text));
+    return number.empty() ? 0.0 : strtod_l(number.c_str(), nullptr, classic);
 }
 
 } // namespace

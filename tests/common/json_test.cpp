@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <locale>
 
 namespace {
@@ -62,6 +63,11 @@ TEST(JsonConversions, NumbersAreReadLenientlyOrFailWithTheirReason)
         {outcome<asUInt64>, "-0.5", "Real out of UInt64 range"},
         {outcome<asDouble>, R"("1.5e3px")", "1500"},
         {outcome<asDouble>, R"(" -.5e")", "-0.5"},
+        {outcome<asDouble>, R"("\t5.")", "5"},
+        {outcome<asDouble>, R"("2E+3")", "2000"},
+        {outcome<asDouble>, R"("4e+x")", "4"},
+        {outcome<asDouble>, R"(".")", "0"},
+        {outcome<asDouble>, R"("- 1")", "0"},
         {outcome<asDouble>, R"("0x10")", "0"},
         {outcome<asDouble>, R"("nan")", "0"},
         {outcome<asDouble>, R"("-inf")", "0"},
@@ -72,6 +78,15 @@ TEST(JsonConversions, NumbersAreReadLenientlyOrFailWithTheirReason)
     };
     for (const auto& [convert, json, expected] : cases)
         EXPECT_EQ(convert(json), expected) << json;
+}
+
+TEST(JsonConversions, ANumberInATextOfAMillionCharactersIsRead)
+{
+    constexpr std::size_t kLong = 1'000'000;
+    EXPECT_EQ(lenient::asDouble(std::string(kLong, '1')), HUGE_VAL);
+    EXPECT_EQ(lenient::asDouble(std::string(kLong, ' ') + "2.5"), 2.5);
+    EXPECT_EQ(lenient::asDouble("-0." + std::string(kLong, '0') + "1e"), 0.0);
+    EXPECT_EQ(lenient::asDouble("7" + std::string(kLong, 'x')), 7.0);
 }
 
 TEST(JsonConversions, ADecimalCommaInTheLocaleChangesNothing)

@@ -103,6 +103,9 @@ TEST_F(Citation, ThatLeadsNowhereLeavesTheSelectionAlone)
         EXPECT_EQ(click(passages(items)), kSuccess) << items;
         EXPECT_EQ(selected(), "Page 2") << items;
     }
+    const QString edgeOfAMillionDigits = QString(R"({"rects":[["%1",0,0,612]]})").arg(QString(1'000'000, '1'));
+    EXPECT_EQ(click(passages(edgeOfAMillionDigits)), kSuccess);
+    EXPECT_EQ(selected(), "Page 2");
 
     editor().close(editor().activeDocument());
     EXPECT_EQ(click(passages("")), kFailure);
