@@ -8,7 +8,7 @@ QString toQString(std::wstring_view text)
     QString result;
     result.reserve(static_cast<int>(text.size()));
     for (const wchar_t character : text) {
-        const auto codePoint = static_cast<uint>(character);
+        const auto codePoint = static_cast<char32_t>(character);
         if (codePoint > QChar::LastValidCodePoint) {
             result += QChar::ReplacementCharacter;
         } else if (QChar::requiresSurrogates(codePoint)) {

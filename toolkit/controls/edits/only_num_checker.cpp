@@ -91,9 +91,11 @@ void OnlyNumChecker::ModifyString(std::wstring& text, bool final) const
 /// How many characters at the start of the text make a number.
 std::size_t OnlyNumChecker::numberLength(const std::wstring& text) const
 {
-    std::size_t length = m_min < 0 && !text.empty() && text.front() == m_locale.minusSign ? 1 : 0;
+    const wchar_t minusSign = m_locale.minusSign;
+    const wchar_t decimalPoint = m_locale.decimalPoint;
+    std::size_t length = m_min < 0 && !text.empty() && text.front() == minusSign ? 1 : 0;
     for (bool allowsPoint = !m_integerMode; length < text.size(); ++length) {
-        if (allowsPoint && text[length] == m_locale.decimalPoint)
+        if (allowsPoint && text[length] == decimalPoint)
             allowsPoint = false;
         else if (!isDigit(text[length]))
             break;
