@@ -26,17 +26,23 @@ Event::Type typeOf(const QEvent& event)
     return static_cast<Event::Type>(event.type());
 }
 
-bool deliver(BaseGUIObject& control, Event&& record)
+/// The procedure may change the record.
+bool deliver(BaseGUIObject& control, Event& record)
 {
     // A copy, because the procedure may replace itself or destroy its control.
     const BaseGUIObject::EventHandler procedure = control.EventProcedure();
     return procedure && procedure(&control, &record);
 }
 
+bool deliver(BaseGUIObject& control, Event&& record)
+{
+    return deliver(control, record);
+}
+
 bool deliverMouse(BaseGUIObject& control, Event&& record)
 {
     const bool isDisabledButton = control.controlType() == ControlType::Button && !control.IsEnabled();
-    return !isDisabledButton && deliver(control, std::move(record));
+    return !isDisabledButton && deliver(control, record);
 }
 
 MouseEvent recordOf(const QMouseEvent& event)
@@ -271,7 +277,7 @@ bool EventHelper::filterKey(BaseGUIObject& control, QKeyEvent& event)
     }
 
     // A key that the procedure takes is withheld from the widget, but still travels on to the widget's parent.
-    const bool taken = deliver(control, std::move(record));
+    const bool taken = deliver(control, record);
     WriteToLog(taken ? L"Event NOT processed and propagated to parent"
                      : L"Event processed and NOT propagated to parent");
     event.setAccepted(!taken);
