@@ -94,12 +94,15 @@ void CustomStyle::drawBranch(const QStyleOption& option, QPainter& painter, cons
 
     const bool boxed = m_flags.testFlag(ExpanderBox);
     const bool open = option.state.testFlag(State_Open);
-    if (boxed && m_flags.testFlag(ExpanderLines))
+    if (boxed && m_flags.testFlag(ExpanderLines)) {
+        // Past the base style on purpose: its branches are not the common style's lines and boxes.
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
         QCommonStyle::drawPrimitive(PE_IndicatorBranch, &option, &painter, &view);
-    else if (option.state.testFlag(State_Children) && boxed)
+    } else if (option.state.testFlag(State_Children) && boxed) {
         drawBox(painter, expanderCore(option.rect), open, palette.color(QPalette::Text));
-    else if (option.state.testFlag(State_Children))
+    } else if (option.state.testFlag(State_Children)) {
         drawTriangle(painter, expanderCore(option.rect), open, palette.color(QPalette::Mid));
+    }
 }
 
 int CustomStyle::contentRight(const QStyleOption& option, const QWidget& view, int iconWidth) const
