@@ -60,7 +60,7 @@ QString askForUserName(QWidget* parent, const QString& message, const QString& s
 {
     // The parent may be one of the plug-in's windows, which can be deleted while the dialog is open.
     const QPointer dialog(new SignInDialog(parent, message, suggestion));
-    const QString name = dialog->exec() == QDialog::Accepted ? dialog->name() : QString();
+    QString name = dialog->exec() == QDialog::Accepted ? dialog->name() : QString();
     delete dialog;
     return name;
 }

@@ -129,7 +129,7 @@ public:
     {
         const QPalette palette = QApplication::palette();
         const bool disabled = mode == QIcon::Disabled;
-        const QColor ink = palette.color(disabled ? QPalette::Disabled : QPalette::Active, QPalette::Text);
+        const QColor& ink = palette.color(disabled ? QPalette::Disabled : QPalette::Active, QPalette::Text);
         const auto pen = [](const QColor& color) {
             return QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         };

@@ -195,7 +195,7 @@ QImage PageCanvas::pictureOf(int index)
     if (const Picture* cached = m_pictures.object(index); cached && qFuzzyCompare(cached->scale, scale))
         return cached->image;
 
-    const QImage image = page.pdfPage()->render(scale);
+    QImage image = page.pdfPage()->render(scale);
     m_pictures.insert(index, new Picture{image, scale}, static_cast<int>(image.sizeInBytes() / 1024));
     return image;
 }
