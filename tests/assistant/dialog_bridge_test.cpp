@@ -4,8 +4,8 @@
 #include "sdk/entries/strings.h"
 #include "tests/support/browser.h"
 #include "tests/support/call_log.h"
+#include "tests/support/file_dialogs.h"
 #include "tests/support/linked_plugin.h"
-#include "tests/toolkit/support/file_dialogs.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tests/support/modal_user.h"
 
-#include "tests/toolkit/support/file_dialogs.h"
+#include "tests/support/file_dialogs.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

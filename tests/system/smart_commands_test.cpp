@@ -1,9 +1,9 @@
 #include "devhost/ui/document_window.h"
 #include "devhost/ui/nav_panels.h"
+#include "tests/support/file_dialogs.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/running_plugin.h"
 #include "tests/support/user.h"
-#include "tests/toolkit/support/file_dialogs.h"
 
 #include <QAction>
 #include <QDir>

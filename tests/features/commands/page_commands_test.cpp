@@ -1,9 +1,9 @@
 // Page commands on real files, and the paths that they take.
 
 #include "tests/features/commands/fixture.h"
+#include "tests/support/file_dialogs.h"
 #include "tests/support/files.h"
 #include "tests/support/pdf_tools.h"
-#include "tests/toolkit/support/file_dialogs.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
+#include "tests/support/file_dialogs.h"
 #include "tests/support/files.h"
 #include "tests/support/qt.h"
-#include "tests/toolkit/support/file_dialogs.h"
 #include "toolkit/config/file_dialog.h"
 
 #include <QApplication>

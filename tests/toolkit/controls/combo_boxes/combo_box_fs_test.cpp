@@ -1,5 +1,5 @@
+#include "tests/support/file_dialogs.h"
 #include "tests/support/qt.h"
-#include "tests/toolkit/support/file_dialogs.h"
 #include "tests/toolkit/support/form.h"
 #include "tests/toolkit/support/signal_log.h"
 #include "toolkit/controls/combo_boxes/combo_box_fs.h"
