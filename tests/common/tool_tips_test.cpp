@@ -13,7 +13,7 @@ QString shown(const QString& html)
 
 TEST(ToolTips, TitleIsPlainTextOnOneLineWithItsShortcut)
 {
-    const QKeySequence shortcut(Qt::CTRL | Qt::Key_Less);
+    const QKeySequence shortcut(Qt::CTRL + Qt::Key_Less);
     EXPECT_EQ(shown(ConstructToolTip("<b> %2\ntag", "One\n<i>two</i>", shortcut)), "<b> %2tag (Ctrl+<)\nOne\ntwo");
     EXPECT_EQ(shown(ConstructToolTip({}, "Alone", shortcut)), "Alone");
     EXPECT_TRUE(ConstructToolTip({}, {}, shortcut).isNull());

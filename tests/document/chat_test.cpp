@@ -46,7 +46,7 @@ protected:
     {
         if (!test::waitUntil([this] { return !results.empty(); }))
             throw std::runtime_error("No result came");
-        const Json::Value data = parseJson(results.front()).value()["data"];
+        Json::Value data = parseJson(results.front()).value()["data"];
         results.pop_front();
         return data;
     }

@@ -44,14 +44,14 @@ TEST_F(FileContents, RangeOutsideTheFileGivesNothing)
         {-1, 4},        {0, -1},        {Json::Int64(1) << 32, 4}, {Json::arrayValue, 4},
     };
     for (const auto& [offset, size] : cases)
-        EXPECT_TRUE(chunk(offset, size) == "") << writeJson(offset) << writeJson(size);
+        EXPECT_EQ(chunk(offset, size), "") << writeJson(offset) << writeJson(size);
 }
 
 TEST_F(FileContents, FailedReadGivesNothingRatherThanAPart)
 {
     entries().replace<HostFileReadReadBlock>(
         [](_t_ZT_FileRead*, void*, quint32 offset, quint32) { return offset == 0; });
-    EXPECT_TRUE(whole() == "");
+    EXPECT_EQ(whole(), "");
 }
 
 TEST_F(FileContents, UnknownDocumentShowsOnlyInTheData)

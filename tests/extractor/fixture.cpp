@@ -52,7 +52,7 @@ void ExtractorTest::recogniseAs(const std::vector<LayoutNode>& elements)
 {
     if (!page)
         open(PdfBuilder().page());
-    const LayoutNode root = node(ElementType::Document, elements);
+    LayoutNode root = node(ElementType::Document, elements);
     devhost::bindLayoutRecognizer(entries(), [root](_t_ZPD_Page*, const devhost::PauseTest&) { return root; });
 }
 

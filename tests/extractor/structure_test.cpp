@@ -28,6 +28,7 @@ protected:
     static std::vector<std::wstring> textsOf(const std::vector<TextElement>& elements)
     {
         std::vector<std::wstring> texts;
+        texts.reserve(elements.size());
         for (const TextElement& element : elements)
             texts.push_back(element.texts.at(0).text);
         return texts;

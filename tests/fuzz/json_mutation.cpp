@@ -31,6 +31,11 @@ Json::Value awkwardValue(const Json::Value& old, std::mt19937& random)
     return values[kind][static_cast<int>(random() % values[kind].size())];
 }
 
+bool hasChildren(const Json::Value& value)
+{
+    return (value.isArray() || value.isObject()) && !value.empty();
+}
+
 } // namespace
 
 void mutateJson(Json::Value& value, std::mt19937& random)
@@ -40,7 +45,7 @@ void mutateJson(Json::Value& value, std::mt19937& random)
 
     if (value.isString() && change == kLengthen) {
         value = QByteArray::fromStdString(value.asString()).repeated(50).toStdString();
-    } else if (change == kReplace || value.size() == 0) { // The size of what is no container is 0.
+    } else if (change == kReplace || !hasChildren(value)) {
         value = awkwardValue(value, random);
     } else if (const auto child = std::next(value.begin(), static_cast<int>(random() % value.size()));
                change != kRemoveOrRepeat) {

@@ -29,9 +29,9 @@ QString request(const QString& id)
 QString allText(const QJsonValue& value)
 {
     QString text = value.isString() ? value.toString() + ' ' : QString();
-    for (const QJsonValue& element : value.toArray())
+    for (const QJsonValue element : value.toArray())
         text += allText(element);
-    for (const QJsonValue& member : value.toObject())
+    for (const QJsonValue member : value.toObject())
         text += allText(member);
     return text;
 }

@@ -186,8 +186,10 @@ TEST_F(PdfDocuments, EditsSuitFilesThatWereRevisedOrPacked)
 TEST_F(PdfDocuments, ThreadsWorkOnDocumentsOfTheirOwn)
 {
     const QString path = PdfBuilder().pages(20, 5).picture({0, 0, 50, 50}).write(newPath());
+    constexpr int kThreads = 4;
     std::vector<std::thread> workers;
-    for (int i = 0; i < 4; ++i) {
+    workers.reserve(kThreads);
+    for (int i = 0; i < kThreads; ++i) {
         workers.emplace_back([&path, copy = newPath()] {
             const sdk::PdfDocument pdf = open(path);
             for (int index = 0; index < 20; ++index)

@@ -21,7 +21,7 @@ protected:
     /// Saves a copy, which has to be sound, and answers its path.
     QString saved(_t_ZPD_Document* pdf)
     {
-        const QString path = newPath();
+        QString path = newPath();
         EXPECT_TRUE(HostPdfDocumentSaveAs(pdf, path.toStdWString().c_str(), 0, 0));
         EXPECT_EQ(test::pdfProblems(path), "");
         return path;

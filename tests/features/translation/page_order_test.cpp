@@ -36,8 +36,10 @@ protected:
     /// The object number of each page.
     std::vector<quint32> order()
     {
+        const int count = HostPdfDocumentGetPageCount(m_pdf);
         std::vector<quint32> numbers;
-        for (int index = 0; index < HostPdfDocumentGetPageCount(m_pdf); ++index)
+        numbers.reserve(count);
+        for (int index = 0; index < count; ++index)
             numbers.push_back(HostPdfObjectGetObjNum(HostPdfDocumentGetPage(m_pdf, index)));
         return numbers;
     }

@@ -161,7 +161,7 @@ protected:
             </message></context></TS>)");
         translator().LoadStrings(L"App");
 
-        const std::wstring path = GetUiDirPath(L"App") + L"form.ui.zq";
+        std::wstring path = GetUiDirPath(L"App") + L"form.ui.zq";
         const QString text = "<property name=\"text\">\n<string>Size</string>\n</property>";
         write(path,
               R"(<ui version="4.0">)" + widgetXml(rootClass, "root", widgetXml("QCheckBox", "box", text)) + "</ui>");
