@@ -3,6 +3,7 @@
 #include "toolkit/config/utf8.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <optional>
 #include <stdexcept>

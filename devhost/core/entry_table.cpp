@@ -1,5 +1,7 @@
 #include "devhost/core/entry_table.h"
 
+#include <QByteArray>
+
 namespace devhost {
 namespace {
 

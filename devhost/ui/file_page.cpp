@@ -4,6 +4,7 @@
 #include "devhost/ui/widgets.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QToolBar>
 
 namespace devhost {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLibrary>
 #include <QLibraryInfo>
+#include <QTimer>
 
 #include <future>
 

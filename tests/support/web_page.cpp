@@ -2,6 +2,7 @@
 
 #include "tests/support/qt.h"
 
+#include <QAction>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWebEngineScript>

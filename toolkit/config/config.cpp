@@ -8,6 +8,7 @@
 #include "toolkit/i18n/translator.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLocale>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "devhost/pdf/enhancer/typesetting.h"
 
 #include <QTextBoundaryFinder>
+#include <QVector>
 
 #include <algorithm>
 
