@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace devhost::pdf {
 namespace {
@@ -91,9 +92,49 @@ bool continues(const TextBlock& block, const fz_rect& last, const TextBlock& lin
     return step < usualStep + kLineStepTolerance * size && next.x0 < last.x0 + kIndent * size;
 }
 
+char32_t lastCharacterOf(const QString& text)
+{
+    const int size = text.size();
+    if (size >= 2 && text[size - 1].isLowSurrogate() && text[size - 2].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[size - 2], text[size - 1]);
+    return size > 0 ? text[size - 1].unicode() : 0;
+}
+
+char32_t firstCharacterOf(const QString& text)
+{
+    if (text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[0], text[1]);
+    return text.isEmpty() ? 0 : text[0].unicode();
+}
+
+/// Whether the character belongs to a script that puts no space between words, or is one of its punctuation marks.
+bool isWrittenWithoutSpaces(char32_t character)
+{
+    constexpr std::pair<char32_t, char32_t> kPunctuation[] = {{0x3000, 0x303F}, {0xFF00, 0xFFEF}};
+    for (const auto& [first, last] : kPunctuation) {
+        if (character >= first && character <= last)
+            return true;
+    }
+    switch (QChar::script(character)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
+    case QChar::Script_Khmer:
+    case QChar::Script_Myanmar:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void append(TextBlock& block, const TextBlock& line)
 {
-    block.text += ' ' + line.text;
+    // A line break in Chinese or Japanese text is no gap between words.
+    const bool spaced =
+        !isWrittenWithoutSpaces(lastCharacterOf(block.text)) && !isWrittenWithoutSpaces(firstCharacterOf(line.text));
+    block.text += spaced ? ' ' + line.text : line.text;
     block.lines.push_back(line.lines.front());
     block.baselines = {std::min(block.baselines.x0, line.baselines.x0), block.baselines.y0,
                        std::max(block.baselines.x1, line.baselines.x1), line.baselines.y1};

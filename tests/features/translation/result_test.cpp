@@ -150,4 +150,33 @@ TEST_F(TranslationResult, LeavesNoSourceTextOnPagesThatQtWrote)
                 ElementsAre(pages[0].second, "fr " + pages[0].second, pages[1].second, "fr " + pages[1].second));
 }
 
+TEST_F(TranslationResult, JoinsTheLinesOfAParagraphWithASpaceOnlyWhereItsScriptHasThem)
+{
+    const std::pair<const char*, QString> paragraphs[] = {
+        {"Droid Sans Fallback",
+         "潮水每天涨两次，也退两次。月亮的引力使海面升起，地球转动时每个海岸依次经历高潮和低潮。"},
+        {"DejaVu Sans", "Прилив бывает дважды в сутки, и каждый берег по очереди встречает высокую и низкую воду."}};
+    const QString path = scratchPath("wrapped.pdf");
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        for (const auto& [font, text] : paragraphs) {
+            if (&font != &paragraphs[0].first)
+                writer.newPage();
+            painter.setFont(QFont(font, 14));
+            painter.drawText(QRect(60, 60, 160, 400), Qt::TextWordWrap, text);
+        }
+    }
+    std::vector<std::string> asked;
+    translate = [&asked](const std::string& text) {
+        asked.push_back(text);
+        return text;
+    };
+    editor().open(path);
+    start("1-2");
+    answerAll();
+    EXPECT_THAT(asked, ElementsAre(paragraphs[0].second.toStdString(), paragraphs[1].second.toStdString()));
+}
+
 } // namespace
