@@ -31,6 +31,24 @@ protected:
     }
 
     QByteArray structure() { return test::runQpdf({"--qdf", resultPath(), "-"}); }
+
+    /// Opens a file that Qt's PDF writer made: each page holds one text, in its font, drawn into \p box.
+    void openWrittenByQt(const std::vector<std::pair<const char*, QString>>& pages, const QRect& box, int flags = 0)
+    {
+        const QString path = scratchPath("written.pdf");
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(72);
+            QPainter painter(&writer);
+            for (const auto& [font, text] : pages) {
+                if (&font != &pages.front().first)
+                    writer.newPage();
+                painter.setFont(QFont(font, 14));
+                painter.drawText(box, flags, text);
+            }
+        }
+        editor().open(path);
+    }
 };
 
 TEST_F(TranslationResult, HoldsTheRequestedPagesEachBesideItsTranslation)
@@ -129,21 +147,9 @@ TEST_F(TranslationResult, KeepsPicturesAndDrawingsAndReachesIntoForms)
 TEST_F(TranslationResult, LeavesNoSourceTextOnPagesThatQtWrote)
 {
     // Qt's copy of this font claims letters a sixth of their real height.
-    const std::pair<const char*, QString> pages[] = {{"Droid Sans Fallback", "潮水每天涨两次，也退两次。"},
-                                                     {"DejaVu Sans", "Прилив бывает дважды в сутки."}};
-    const QString path = scratchPath("written.pdf");
-    {
-        QPdfWriter writer(path);
-        writer.setResolution(72);
-        QPainter painter(&writer);
-        for (const auto& [font, text] : pages) {
-            if (&font != &pages[0].first)
-                writer.newPage();
-            painter.setFont(QFont(font, 14));
-            painter.drawText(QRect(60, 60, 470, 100), text);
-        }
-    }
-    editor().open(path);
+    const std::vector<std::pair<const char*, QString>> pages = {{"Droid Sans Fallback", "潮水每天涨两次，也退两次。"},
+                                                                {"DejaVu Sans", "Прилив бывает дважды в сутки."}};
+    openWrittenByQt(pages, QRect(60, 60, 470, 100));
     start("1-2");
     answerAll();
     EXPECT_THAT(result(),
@@ -152,28 +158,16 @@ TEST_F(TranslationResult, LeavesNoSourceTextOnPagesThatQtWrote)
 
 TEST_F(TranslationResult, JoinsTheLinesOfAParagraphWithASpaceOnlyWhereItsScriptHasThem)
 {
-    const std::pair<const char*, QString> paragraphs[] = {
+    const std::vector<std::pair<const char*, QString>> paragraphs = {
         {"Droid Sans Fallback",
          "潮水每天涨两次，也退两次。月亮的引力使海面升起，地球转动时每个海岸依次经历高潮和低潮。"},
         {"DejaVu Sans", "Прилив бывает дважды в сутки, и каждый берег по очереди встречает высокую и низкую воду."}};
-    const QString path = scratchPath("wrapped.pdf");
-    {
-        QPdfWriter writer(path);
-        writer.setResolution(72);
-        QPainter painter(&writer);
-        for (const auto& [font, text] : paragraphs) {
-            if (&font != &paragraphs[0].first)
-                writer.newPage();
-            painter.setFont(QFont(font, 14));
-            painter.drawText(QRect(60, 60, 160, 400), Qt::TextWordWrap, text);
-        }
-    }
+    openWrittenByQt(paragraphs, QRect(60, 60, 160, 400), Qt::TextWordWrap);
     std::vector<std::string> asked;
     translate = [&asked](const std::string& text) {
         asked.push_back(text);
         return text;
     };
-    editor().open(path);
     start("1-2");
     answerAll();
     EXPECT_THAT(asked, ElementsAre(paragraphs[0].second.toStdString(), paragraphs[1].second.toStdString()));
