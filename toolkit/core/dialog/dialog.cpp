@@ -71,24 +71,32 @@ void Dialog::DoModeless(bool stayOnTop)
     d->showModeless(stayOnTop);
 }
 
+// Moving a window hides it, and a procedure may destroy the dialog on that: each of the three goes on only if the
+// dialog is still there.
+
 void Dialog::DoModeless(QWidget* parent, bool stayOnTop)
 {
-    d->withWidget(qOverload<QWidget*>(&QWidget::setParent), parent);
-    DoModeless(stayOnTop);
+    const auto self = d.shared();
+    self->withWidget(qOverload<QWidget*>(&QWidget::setParent), parent);
+    if (self->owner())
+        DoModeless(stayOnTop);
 }
 
 void Dialog::CreateTabWindow(QWidget* parent, bool)
 {
-    d->embedIn(parent);
-    DoModeless(false);
+    const auto self = d.shared();
+    self->embedIn(parent);
+    if (self->owner())
+        DoModeless(false);
 }
 
 void Dialog::CreateTabWindowEx(BaseGUIObject* placeholder, bool)
 {
     if (!placeholder)
         return;
+    const auto self = d.shared();
     QWidget* place = placeholder->GetPlatformWindow();
-    if (!place || d->takePlaceOf(*place))
+    if ((!place || self->takePlaceOf(*place)) && self->owner())
         DoModeless(false);
 }
 

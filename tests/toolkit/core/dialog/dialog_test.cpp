@@ -5,6 +5,7 @@
 #include "tests/toolkit/support/signal_log.h"
 #include "toolkit/controls/buttons/check_box.h"
 #include "toolkit/core/dialog/dialog_impl.h"
+#include "toolkit/core/events.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -13,8 +14,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace VUVUre {
 namespace {
@@ -247,6 +250,31 @@ TEST(Dialog, EmbeddedInAForeignWindowIgnoresRejectAndEscape)
     QTest::keyClick(inner.window(), Qt::Key_Escape);
     EXPECT_EQ(inner.window()->window(), &foreign);
     EXPECT_TRUE(inner->IsVisible());
+}
+
+TEST(Dialog, AProcedureMayDestroyTheDialogWhenMovingItHidesIt)
+{
+    using Move = std::function<void(Dialog&, Scripted & host)>;
+    const std::pair<const char*, Move> moves[] = {
+        {"DoModeless0", [](Dialog& dialog, Scripted& host) { dialog.DoModeless(host.window(), true); }},
+        {"CreateTabWindow", [](Dialog& dialog, Scripted& host) { dialog.CreateTabWindow(host.window(), false); }},
+        {"CreateTabWindowEx",
+         [](Dialog& dialog, Scripted& host) { dialog.CreateTabWindowEx(host.control("one").get(), false); }},
+    };
+    for (const auto& [name, move] : moves) {
+        Scripted host;
+        Scripted moved;
+        moved.show();
+        moved->SetEventProcedure([&moved](BaseGUIObject*, Event* event) {
+            if (event->type == Event::Type::Hide)
+                moved.destroyDialog();
+            return false;
+        });
+
+        move(moved.dialog(), host);
+        ASSERT_NE(moved.window(), nullptr) << name;
+        EXPECT_EQ(moved.window()->parentWidget(), host.window()) << name;
+    }
 }
 
 TEST(Dialog, StaysOnTopOnlyWithAParentAndWhileTheApplicationIsActive)
