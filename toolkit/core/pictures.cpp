@@ -22,6 +22,12 @@ ImageTypes typeOfExtension(const QString& extension)
     return found == kTypes.end() ? ImageTypes::Unknown : found->second;
 }
 
+/// Qt's readers take a negative length for a size, and read beyond the bytes.
+bool hasBytes(const unsigned char* data, int length)
+{
+    return data && length > 0;
+}
+
 /// QIcon finds all the sizes of an icon only in a file.
 QPixmap decodeIcon(const unsigned char* data, int length, int iconSize)
 {
@@ -110,7 +116,7 @@ QPixmap decodePicture(const std::wstring& path, int iconSize)
 
 QPixmap decodePicture(const unsigned char* data, int length, ImageTypes type, std::optional<int> iconSize)
 {
-    if (!data || length <= 0)
+    if (!hasBytes(data, length))
         return {};
     if (type == ImageTypes::Ico && iconSize)
         return decodeIcon(data, length, *iconSize);
@@ -118,6 +124,11 @@ QPixmap decodePicture(const unsigned char* data, int length, ImageTypes type, st
     QPixmap picture;
     picture.loadFromData(data, static_cast<uint>(length), VUVUreUtils::ImageTypeToStr(type).c_str());
     return picture;
+}
+
+QImage decodePicture(const unsigned char* data, int length)
+{
+    return hasBytes(data, length) ? QImage::fromData(data, length) : QImage();
 }
 
 } // namespace VUVUre

@@ -6,6 +6,7 @@
 #include "toolkit/core/types.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 #include <optional>
@@ -38,5 +39,8 @@ QPixmap decodePicture(const std::wstring& path, int iconSize);
 /// The picture in the bytes, null when they are missing or of another type. `iconSize` chooses among the pictures of
 /// an icon; without it the first is taken.
 QPixmap decodePicture(const unsigned char* data, int length, ImageTypes type, std::optional<int> iconSize = {});
+
+/// The picture in the bytes, of whichever type they hold; null when they are missing or cannot be read.
+QImage decodePicture(const unsigned char* data, int length);
 
 } // namespace VUVUre

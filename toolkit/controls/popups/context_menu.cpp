@@ -2,6 +2,7 @@
 
 #include "toolkit/config/config.h"
 #include "toolkit/controls/popups/context_menu_impl.h"
+#include "toolkit/core/pictures.h"
 #include "toolkit/core/platform.h"
 #include "toolkit/core/strings.h"
 
@@ -191,8 +192,8 @@ void ContextMenu::AddPictureToItem(int id, const std::wstring& path, bool forChe
 void ContextMenu::AddPictureToItem(int id, const unsigned char* data, int size, ImageTypes, int, BitmapType,
                                    bool forChecked)
 {
-    if (live() && data)
-        m_impl->SetPictureData(id, QImage::fromData(data, size), forChecked);
+    if (live())
+        m_impl->SetPictureData(id, decodePicture(data, size), forChecked);
 }
 
 SkinManager* ContextMenu::GetSkinManager() const

@@ -2,6 +2,7 @@
 
 #include "toolkit/controls/popups/balloon_contents.h"
 #include "toolkit/controls/popups/prompts_popup_qt.h"
+#include "toolkit/core/pictures.h"
 #include "toolkit/core/strings.h"
 
 #include <QApplication>
@@ -96,8 +97,9 @@ void PromptsPopup::SetTitleIcon(const std::wstring& file)
 
 void PromptsPopup::SetTitleIcon(const unsigned char* data, int size)
 {
-    QImage icon;
-    if (m_impl && data && icon.loadFromData(data, size))
+    if (!m_impl)
+        return;
+    if (const QImage icon = decodePicture(data, size); !icon.isNull())
         m_impl->contents.icon = icon;
 }
 

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <optional>
+
 using namespace VUVUre;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -103,11 +105,14 @@ TEST_F(Menu, ChoosingCallsBackTogglesAndShowsTheFirstPictureOfTheNewState)
     int chosen = -1;
     const int id = menu->AddItem(
         L"Wrap", [&](int item) { chosen = item; }, ItemCheckable);
-    const auto addPicture = [&](const QColor& color, bool forChecked) {
+    const auto addPicture = [&](const QColor& color, bool forChecked, std::optional<int> length = {}) {
         const QByteArray png = test::pictureFile({16, 16}, color);
-        menu->AddPictureToItem(id, test::bytesOf(png), png.size(), ImageTypes::Unknown, 0, {}, forChecked);
+        menu->AddPictureToItem(id, test::bytesOf(png), length.value_or(png.size()), ImageTypes::Unknown, 0, {},
+                               forChecked);
     };
     const auto shownColor = [&] { return widget()->actions().first()->icon().pixmap(16).toImage().pixelColor(8, 8); };
+    addPicture(Qt::yellow, false, -1);
+    addPicture(Qt::yellow, false, 0);
     addPicture(Qt::red, false);
     addPicture(Qt::green, true);
     addPicture(Qt::blue, true);

@@ -87,7 +87,8 @@ TEST_F(Balloon, UndecodableBytesKeepTheIconAndAnUnknownTypeRemovesIt)
     const QString withIcon = show().text();
     EXPECT_THAT(withIcon.toStdString(), HasSubstr("base64, iVBOR"));
 
-    balloon.SetTitleIcon(test::bytesOf(png), 4);
+    for (const int length : {4, 0, -1})
+        balloon.SetTitleIcon(test::bytesOf(png), length);
     balloon.SetTitleIcon(L"http://[invalid");
     EXPECT_EQ(show().text(), withIcon);
 
