@@ -4,13 +4,35 @@
 #include "toolkit/core/factory.h"
 #include "toolkit/core/strings.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace VUVUre {
 
+LibraryPathsAside::LibraryPathsAside()
+    : m_paths(QCoreApplication::libraryPaths())
+{
+    QCoreApplication::setLibraryPaths({});
+}
+
+LibraryPathsAside::~LibraryPathsAside()
+{
+    restore();
+}
+
+void LibraryPathsAside::restore()
+{
+    if (m_paths)
+        QCoreApplication::setLibraryPaths(*std::exchange(m_paths, std::nullopt));
+}
+
 ZqQUiLoader::ZqQUiLoader(Dialog::impl* owner)
     : owner_(owner)
-{}
+{
+    // The loader has looked for its plug-ins by now, and a form's pictures may need the image format plug-ins.
+    restore();
+}
 
 QWidget* ZqQUiLoader::createWidget(const QString& className, QWidget* parent, const QString& name)
 {

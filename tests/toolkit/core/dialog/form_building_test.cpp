@@ -6,6 +6,8 @@
 #include "toolkit/core/dialog/form_properties.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 
 #include <gmock/gmock.h>
@@ -44,6 +46,19 @@ TEST(FormBuilding, SkipsElementsThatAreNoControls)
     EXPECT_THAT(form.window()->findChildren<QWidget*>(), ElementsAre(form.widget("box")));
     EXPECT_EQ(form.dialog().GetElementByName(L"inside"), nullptr);
     EXPECT_EQ(form.window()->objectName(), "dialog");
+}
+
+TEST(FormBuilding, LoadsNoDesignerPlugInAndKeepsTheLibraryPaths)
+{
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    const test::Form form(checkBox("box"));
+    EXPECT_EQ(QCoreApplication::libraryPaths(), libraryPaths);
+
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromUtf8(maps.readAll());
+    for (const QString& path : libraryPaths)
+        EXPECT_FALSE(mapped.contains(QDir(path).filePath("designer/"))) << path.toStdString();
 }
 
 TEST(FormBuilding, AFailedBuildThrowsAndLeavesNoWidgets)
