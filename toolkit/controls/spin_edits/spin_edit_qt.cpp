@@ -41,13 +41,40 @@ void SpinEditQt::setRange(qlonglong minimum, qlonglong maximum)
 {
     m_minimum = minimum;
     m_maximum = maximum;
+    updateGeometry();
     SetValue(m_value);
 }
 
 void SpinEditQt::setSuffix(const QString& suffix)
 {
     m_suffix = suffix;
+    updateGeometry();
     SetValue(m_value);
+}
+
+QSize SpinEditQt::sizeHint() const
+{
+    return hintFor(m_suffix, lineEdit()->sizeHint().height());
+}
+
+QSize SpinEditQt::minimumSizeHint() const
+{
+    return hintFor({}, lineEdit()->minimumSizeHint().height());
+}
+
+QSize SpinEditQt::hintFor(const QString& affix, int lineHeight) const
+{
+    // QAbstractSpinBox measures the bounds only of the spin boxes that Qt itself makes.
+    constexpr int kCursorRoom = 2;
+    ensurePolished();
+    const QFontMetrics metrics = fontMetrics();
+    int width = 0;
+    for (const qlonglong bound : {m_minimum, m_maximum})
+        width = std::max(width, metrics.horizontalAdvance(QString::number(bound) + affix + ' '));
+
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(width + kCursorRoom, lineHeight), this);
 }
 
 void SpinEditQt::SetValue(qlonglong expectedNewValue)

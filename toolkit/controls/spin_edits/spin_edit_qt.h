@@ -3,26 +3,47 @@
 #include <QAbstractSpinBox>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 namespace VUVUre {
 
 /// The widget of a SpinEdit. QSpinBox stops at 32 bits, so this one keeps its own value and writes its own text.
+///
+/// The properties that a form gives a QSpinBox act on its own state. As with QSpinBox, a minimum above the maximum
+/// raises the maximum, and a maximum below the minimum lowers the minimum.
 class SpinEditQt : public QAbstractSpinBox
 {
     Q_OBJECT
+    Q_PROPERTY(qlonglong minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(qlonglong maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(qlonglong singleStep READ step WRITE setStep)
+    Q_PROPERTY(qlonglong value READ value WRITE SetValue NOTIFY valueChanged USER true)
+    Q_PROPERTY(QString suffix READ suffix WRITE setSuffix)
 
 public:
     SpinEditQt();
 
     /// `minimum` must not exceed `maximum`.
     void setRange(qlonglong minimum, qlonglong maximum);
+    qlonglong minimum() const { return m_minimum; }
+    void setMinimum(qlonglong minimum) { setRange(minimum, std::max(minimum, m_maximum)); }
+    qlonglong maximum() const { return m_maximum; }
+    void setMaximum(qlonglong maximum) { setRange(std::min(m_minimum, maximum), maximum); }
+    qlonglong step() const { return m_step; }
     void setStep(qlonglong step) { m_step = step; }
     void setSuffix(const QString& suffix);
     QString suffix() const { return m_suffix; }
+    /// The committed value.
+    qlonglong value() const { return m_value; }
     void setLastValidValueCorrection(bool on) { m_lastValidValueCorrection = on; }
     void SetBalloonNaNtext(const QString& title, const QString& text) { m_balloonTexts = {title, text}; }
+
+    /// Room for either bound with the suffix, as QSpinBox leaves.
+    QSize sizeHint() const override;
+    /// The same without the suffix.
+    QSize minimumSizeHint() const override;
 
     /// Selects the number without its suffix.
     void SelectCleanText();
@@ -51,6 +72,7 @@ protected:
 
 private:
     QString textOf(qlonglong value) const { return QString::number(value) + m_suffix; }
+    QSize hintFor(const QString& affix, int lineHeight) const;
     bool isInRange(qlonglong value) const { return m_minimum <= value && value <= m_maximum; }
     std::optional<qlonglong> acceptTyped(QString& number) const;
     void reportArrowAtBound(bool up);

@@ -3,6 +3,8 @@
 #include "toolkit/controls/spin_edits/spin_edit.h"
 #include "toolkit/core/exception.h"
 
+#include <QSpinBox>
+
 #include <limits>
 
 namespace VUVUre {
@@ -139,6 +141,33 @@ TEST_F(SpinEditTest, IsNeutralWithoutItsWidget)
     EXPECT_EQ(spin->GetValue(), 0);
     EXPECT_EQ(spin->GetSuffix(), L"");
     EXPECT_THROW(spin->IdealSize(), AgnosticUIException);
+}
+
+TEST(SpinEdit, TakesTheValuesOfItsFormAndMeasuresLikeAQSpinBox)
+{
+    const auto number = [](const char* name, int value) {
+        return test::property(name, "number", QString::number(value));
+    };
+    const test::Form form(test::widgetXml("QSpinBox", "spin",
+                                          number("minimum", -5) + number("maximum", 500) + number("singleStep", 5)
+                                              + number("value", 42) + test::textProperty("suffix", " mm")));
+    const auto spin = form.control<SpinEdit>("spin");
+    auto* box = form.widget<QAbstractSpinBox>("spin");
+
+    EXPECT_EQ(box->text(), "42 mm");
+    EXPECT_EQ(spin->GetSuffix(), L" mm");
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(spin->GetValue(), 47);
+    spin->SetValue(1000);
+    EXPECT_EQ(spin->GetValue(), 500);
+    spin->SetValue(-1000);
+    EXPECT_EQ(spin->GetValue(), -5);
+
+    QSpinBox plain;
+    plain.setRange(-5, 500);
+    plain.setSuffix(" mm");
+    EXPECT_EQ(box->sizeHint(), plain.sizeHint());
+    EXPECT_EQ(box->minimumSizeHint(), plain.minimumSizeHint());
 }
 
 TEST(Gallery, FilledSpinEdits)
