@@ -53,10 +53,13 @@ bool DateEdit::SetDateTime(const ZqDateTime& dateTime)
     const QDate date(dateTime.year, dateTime.month, dateTime.day);
     const QTime time(dateTime.hour, dateTime.minute, dateTime.second);
     const QDateTime value(date, time);
-    if (!date.isValid() || !time.isValid() || !value.isValid() || !d->widget())
+    if (!date.isValid() || !time.isValid() || !value.isValid())
         return false;
-    d->withWidget(&QDateEdit::setDateTime, value);
-    return true;
+
+    // The edit moves a date outside its range to the nearer end, and a handler of the change may destroy the widget.
+    const auto self = d.shared();
+    self->withWidget(&QDateEdit::setDateTime, value);
+    return self->withWidget(&QDateEdit::dateTime) == value;
 }
 
 ZqDateTime DateEdit::GetDateTime() const

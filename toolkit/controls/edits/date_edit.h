@@ -29,8 +29,9 @@ public:
 
     DateEdit();
 
-    /// False, with nothing changed, for a date or a time that does not exist, and when the widget is gone.
-    /// A date outside the widget's range becomes the nearer end of it.
+    /// True when the edit now holds the date and time. False, with nothing changed, for a date or a time that does not
+    /// exist and when the widget is gone; false too for a date outside the edit's range, which moves it to the nearer
+    /// end.
     bool SetDateTime(const ZqDateTime& dateTime);
     /// All zeros when the widget is gone.
     ZqDateTime GetDateTime() const;

@@ -13,7 +13,7 @@ std::vector<int> fieldsOf(const ZqDateTime& t)
     return {t.year, t.month, t.day, t.hour, t.minute, t.second};
 }
 
-TEST(DateEdit, TakesOnlyDatesAndTimesThatExist)
+TEST(DateEdit, TakesOnlyDatesAndTimesThatExistWithinItsRange)
 {
     test::Placed<DateEdit, QDateEdit> edit;
     std::vector<std::vector<int>> reported;
@@ -30,10 +30,22 @@ TEST(DateEdit, TakesOnlyDatesAndTimesThatExist)
     QTest::keyClick(edit.widget, Qt::Key_Up);
     EXPECT_EQ(reported.back()[1], 3);
 
+    EXPECT_FALSE(edit->SetDateTime({1500, 6, 1}));
+    EXPECT_EQ(edit->GetDateTime().year, edit.widget->minimumDate().year());
+
     delete edit.widget;
     EXPECT_FALSE(edit->SetDateTime(leapDay));
     EXPECT_EQ(fieldsOf(edit->GetDateTime()), fieldsOf({}));
     EXPECT_EQ(edit->GetWndPtr(), nullptr);
+}
+
+TEST(DateEdit, AHandlerOfTheChangeMayDestroyTheControl)
+{
+    test::Placed<DateEdit, QDateEdit> edit;
+    edit->DateTimeChanged.connect([&](ZqDateTime) { edit.control.reset(); });
+
+    EXPECT_TRUE(edit->SetDateTime({2025, 1, 31}));
+    EXPECT_EQ(edit.widget->date(), QDate(2025, 1, 31));
 }
 
 TEST(DateEdit, ShowsAPictureWhateverItsPathHolds)
