@@ -1,5 +1,6 @@
 #include "toolkit/views/tree/tree_model.h"
 
+#include "toolkit/views/item_data.h"
 #include "toolkit/views/tree/image_hash_list.h"
 
 #include <QTreeView>
@@ -132,6 +133,8 @@ void TreeModel::UpdateParentCheckbox(VirtTreeItem* node)
 
 void TreeModel::checkTopLevel(Qt::CheckState state)
 {
+    if (!m_checkBoxes)
+        return;
     for (const auto& node : m_root->GetChildItems()) {
         CheckSubItems(node.get(), state);
         node->SetCheckAll(state == Qt::Checked);
@@ -169,7 +172,11 @@ void TreeModel::SortChildren(VirtTreeItem* node, bool recursive)
     std::vector<VirtTreeItem*> order;
     for (const auto& child : children)
         order.push_back(child.get());
-    std::stable_sort(order.begin(), order.end(), m_sortFunction);
+    // A copy, because the function may set another in its place.
+    const SortFunction isLess = m_sortFunction;
+    std::stable_sort(order.begin(), order.end(), [&isLess](VirtTreeItem* left, VirtTreeItem* right) {
+        return callerSortsBefore(isLess, left, right);
+    });
 
     VirtTreeItem::Children sorted;
     for (VirtTreeItem* child : order) {

@@ -3,7 +3,10 @@
 #include "toolkit/views/tree/tree_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QToolTip>
+
+#include <stdexcept>
 
 namespace VUVUre {
 namespace {
@@ -101,6 +104,24 @@ TEST_F(VirtualTree, DeepNodesStayCurrentAndExpandedThroughASort)
     EXPECT_EQ(tree->CurrentVirtualItem(), node("b1"));
 }
 
+TEST_F(VirtualTree, SortFunctionThatThrowsMovesNothingAndEndsTheLayoutChange)
+{
+    fill("c(c2 c1) b a");
+    int layoutChanges = 0;
+    QObject::connect(view->model(), &QAbstractItemModel::layoutAboutToBeChanged, [&] { ++layoutChanges; });
+    QObject::connect(view->model(), &QAbstractItemModel::layoutChanged, [&] { --layoutChanges; });
+    int calls = 0;
+    tree->SetSortFunc([&calls](VirtTreeItem*, VirtTreeItem*) -> bool {
+        ++calls;
+        throw std::runtime_error("no order");
+    });
+
+    EXPECT_NO_THROW(tree->SortVirtChildren(nullptr, true));
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(layoutChanges, 0);
+    EXPECT_EQ(outline(), "c(c2 c1) b a");
+}
+
 TEST_F(VirtualTree, ChecksSpreadDownAndThroughEveryAncestor)
 {
     const QString all = "A B B1 B2 C";
@@ -108,8 +129,10 @@ TEST_F(VirtualTree, ChecksSpreadDownAndThroughEveryAncestor)
     fill("A(B(B1 B2) C)");
     tree->SetCheck(node("A"), true, true);
     click(box("A"));
+    tree->SetCheckAllVirtualItems(true);
     tree->EnableVirtualItemCheckboxes(true);
     EXPECT_EQ(checkedOf(all), "");
+    EXPECT_FALSE(tree->IsCheckedAllVirtualItems()) << "without check boxes nothing could be checked";
 
     click(box("B1"));
     EXPECT_EQ(checkedOf(all), "A B B1");
