@@ -24,20 +24,20 @@ std::size_t lineLength(std::wstring_view text, std::size_t overflow)
     return overflow;
 }
 
-QString wrap(std::wstring_view text, const QFontMetrics& metrics, int limit)
+QStringList wrap(std::wstring_view text, const QFontMetrics& metrics, int limit)
 {
-    QString lines;
+    QStringList lines;
     for (std::size_t i = 1; i < text.size(); ++i) {
         const bool lineFeed = text[i] == L'\n';
         if (!lineFeed && metrics.horizontalAdvance(toQString(text.substr(0, i + 1))) <= limit)
             continue;
 
         const std::size_t length = lineFeed ? i : lineLength(text, i);
-        lines += toQString(text.substr(0, length)) + "<br>";
+        lines << toQString(text.substr(0, length));
         text.remove_prefix(lineFeed ? length + 1 : length);
         i = 0;
     }
-    return lines + toQString(text);
+    return lines << toQString(text);
 }
 
 int boldWidth(QFont font, const QString& text)
@@ -48,18 +48,25 @@ int boldWidth(QFont font, const QString& text)
 
 } // namespace
 
+QStringList toolTipLines(const std::wstring& text, int maxWidth)
+{
+    const QFontMetrics metrics(QToolTip::font());
+    if (maxWidth <= 0 || metrics.horizontalAdvance(toQString(text)) <= maxWidth)
+        return {toQString(text)};
+    return wrap(text, metrics, maxWidth + kOverhang);
+}
+
+QString toolTipText(const QStringList& lines, const std::wstring& title)
+{
+    const QString heading = title.empty() ? QString() : "<b>" + toQString(title) + "</b><br>";
+    return "<div style = 'white-space:pre'>" + heading + lines.join("<br>") + "</div>";
+}
+
 QString toolTipText(const std::wstring& text, const std::wstring& title, int maxWidth)
 {
-    QString body = toQString(text);
-    if (maxWidth > 0) {
-        const QFontMetrics metrics(QToolTip::font());
-        const int width = std::max(maxWidth, boldWidth(QToolTip::font(), toQString(title)));
-        if (metrics.horizontalAdvance(body) > width)
-            body = wrap(text, metrics, width + kOverhang);
-    }
-
-    const QString heading = title.empty() ? QString() : "<b>" + toQString(title) + "</b><br>";
-    return "<div style = 'white-space:pre'>" + heading + body + "</div>";
+    // A title wider than the limit widens the text's lines to its own width.
+    const int width = maxWidth > 0 ? std::max(maxWidth, boldWidth(QToolTip::font(), toQString(title))) : 0;
+    return toolTipText(toolTipLines(text, width), title);
 }
 
 } // namespace VUVUre

@@ -14,10 +14,16 @@ constexpr int kMinToolTipWidth = 51;
 
 } // namespace
 
-QString TreeView::impl::wrappedToolTip(QStandardItem* item) const
+TreeView::impl::ToolTip TreeView::impl::wrapToolTip(const std::wstring& text, int width)
+{
+    const QStringList lines = toolTipLines(text, width);
+    return {toWString(lines.join('\n')), toWString(toolTipText(lines))};
+}
+
+std::wstring TreeView::impl::wrappedToolTip(QStandardItem* item) const
 {
     const auto found = itemToolTips.find(item);
-    return found == itemToolTips.end() ? QString() : VUVUreUtils::WrapText(found->second, toolTipWidth);
+    return found == itemToolTips.end() ? std::wstring() : found->second.shown;
 }
 
 bool TreeView::impl::ShowTooltip(Point screenPosition)
@@ -30,10 +36,10 @@ bool TreeView::impl::ShowTooltip(Point screenPosition)
     const QPoint point = view->viewport()->mapFromGlobal(onScreen);
     if (!virtualMode) {
         const Hit hit = hitAt(point);
-        const QString text = hit.isOnContent() ? wrappedToolTip(hit.item) : QString();
-        if (!text.isEmpty())
-            QToolTip::showText(onScreen, text);
-        return !text.isEmpty();
+        const std::wstring text = hit.isOnContent() ? wrappedToolTip(hit.item) : std::wstring();
+        if (!text.empty())
+            QToolTip::showText(onScreen, toQString(text));
+        return !text.empty();
     }
 
     const VirtTreeItem* node = TreeModel::ItemFromIndex(view->indexAt(point));
@@ -51,18 +57,23 @@ void TreeView::SetItemTooltip(QStandardItem* item, const std::wstring& text)
     if (text.empty())
         d->itemToolTips.erase(item);
     else if (d->holds(item))
-        d->itemToolTips[item] = text;
+        d->itemToolTips[item] = impl::wrapToolTip(text, d->toolTipWidth);
 }
 
 std::wstring TreeView::GetItemToolTip(QStandardItem* item) const
 {
-    return d->holds(item) ? toWString(d->wrappedToolTip(item)) : std::wstring();
+    return d->holds(item) ? d->wrappedToolTip(item) : std::wstring();
 }
 
 void TreeView::SetItemToolTipMaxWidth(int width)
 {
-    if (width >= kMinToolTipWidth && width < impl::kUnlimitedToolTipWidth)
-        d->toolTipWidth = width;
+    if (width < kMinToolTipWidth || width >= impl::kUnlimitedToolTipWidth)
+        return;
+
+    d->toolTipWidth = width;
+    // From the lines as they were broken: a wider tip keeps its breaks, and no markup is ever taken for text.
+    for (auto& [item, tip] : d->itemToolTips)
+        tip = impl::wrapToolTip(tip.lines, width);
 }
 
 void TreeView::DisableAutomaticTooltips(bool) {}

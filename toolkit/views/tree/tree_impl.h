@@ -31,6 +31,12 @@ namespace VUVUre {
 class TreeView::impl : public ControlImpl<TreeView, TreeViewQt>
 {
 public:
+    /// An item's tool tip, wrapped to the tool tip width.
+    struct ToolTip {
+        std::wstring lines; ///< Plain text with a line feed at each break, from which a new width wraps it again.
+        std::wstring shown; ///< The rich text.
+    };
+
     /// What lies at a point.
     struct Hit {
         bool isOnContent() const { return zones & (HitPicture | HitLabel | HitCheckBox); }
@@ -128,7 +134,10 @@ public:
     // tool_tips.cpp
 
     bool ShowTooltip(Point screenPosition) override;
-    QString wrappedToolTip(QStandardItem* item) const;
+    /// Empty when the item has no tool tip.
+    std::wstring wrappedToolTip(QStandardItem* item) const;
+    /// Breaks the text into lines no wider than `width`. The line feeds that it holds stay breaks.
+    static ToolTip wrapToolTip(const std::wstring& text, int width);
 
     // drag_and_drop.cpp
 
@@ -143,8 +152,8 @@ public:
 
     // What is attached to items; forgetSubtree() takes a removed item out of all of it.
     const std::shared_ptr<ItemContext> context = std::make_shared<ItemContext>();
-    std::shared_ptr<ImageHashList> imageCache;                     ///< Made for the first picture.
-    std::unordered_map<QStandardItem*, std::wstring> itemToolTips; ///< As they were given, not wrapped.
+    std::shared_ptr<ImageHashList> imageCache; ///< Made for the first picture.
+    std::unordered_map<QStandardItem*, ToolTip> itemToolTips;
     std::unordered_set<QStandardItem*> fontItems;
     std::unordered_set<QStandardItem*> colorItems;
     RangeList rangeList; ///< What the tree's own rules have selected, or a Shift click has checked.

@@ -1,6 +1,7 @@
 #include "tests/support/pictures.h"
 #include "tests/toolkit/views/tree/tree_fixture.h"
 
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 namespace VUVUre {
@@ -104,7 +105,10 @@ TEST_F(TreeLook, ToolTipIsThatOfTheRowUnderTheMouseAndRewrapsCleanly)
     const QString oneLine = tipAt(50);
     EXPECT_FALSE(oneLine.contains("<br>"));
     EXPECT_TRUE(tipAt(200).contains(" <br>"));
-    EXPECT_EQ(tipAt(51).remove("<br>"), oneLine);
+    const QString narrow = tipAt(51);
+    EXPECT_EQ(QString(narrow).remove("<br>"), oneLine);
+    const auto shown = [](const QString& tip) { return QTextDocumentFragment::fromHtml(tip).toPlainText(); };
+    EXPECT_EQ(shown(tipAt(32766)), shown(narrow)) << "widening keeps the lines broken before";
 
     tree->SetItemTooltip(item("B"), L"");
     EXPECT_FALSE(hover(label("B")));
