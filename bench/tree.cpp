@@ -119,6 +119,25 @@ void sortEachFamily(Shown& shown, int)
         shown.tree.SortChildren(parent, false);
 }
 
+/// Sets a tip of 20,000 characters and reads it back so many times.
+bench::Ratio::Work setAndReadToolTip(int reads)
+{
+    constexpr std::size_t kToolTipLength = 20'000;
+    std::wstring tip;
+    for (int word = 0; tip.size() < kToolTipLength; ++word)
+        tip += L"word " + std::to_wstring(word) + L' ';
+    tip.resize(kToolTipLength);
+    return [reads, tip](benchmark::State& state) {
+        Shown shown;
+        QStandardItem* item = shown.tree.AddItem(L"Item", {});
+        for ([[maybe_unused]] const auto iteration : state) {
+            shown.tree.SetItemTooltip(item, tip);
+            for (int read = 0; read < reads; ++read)
+                benchmark::DoNotOptimize(shown.tree.GetItemToolTip(item));
+        }
+    };
+}
+
 using Step = void (*)(Shown&, int count);
 
 /// Times `work` with the layout and the painting that follow it. `checks` is for work that must check every item.
@@ -210,6 +229,8 @@ const bench::Ratio checkAll =
     scaling("check all, by a click on the parent", checkByTheParent, addCheckableSiblings, true);
 const bench::Ratio checkRun = scaling("check a range", checkRange, addCheckableSiblings, true);
 const bench::Ratio sortEach = scaling("sort each parent's children", sortEachFamily, addFamilies);
+const bench::Ratio toolTip("tree/set a tool tip of 20,000 characters and read it 10 times, to once", 3,
+                           setAndReadToolTip(10), setAndReadToolTip(1));
 const bench::Ratio bareFill("tree/fill, to a bare QTreeView", 2, timed(kMany, addFlat), fillBareView);
 const bench::Ratio scroll("tree/scroll by pages in virtual mode, 1,000,000 nodes to 1,000", 1.5, scrollNodes(1'000'000),
                           scrollNodes(1'000));

@@ -24,18 +24,42 @@ std::size_t lineLength(std::wstring_view text, std::size_t overflow)
     return overflow;
 }
 
+/// The shortest length, from 2 up to `end`, at which a prefix no longer fits; `end` + 1 when they all fit. Prefixes
+/// grow with their length, so a search by halves finds it, after steps that double to keep long texts from costing
+/// more than their lines.
+template<typename Fits>
+std::size_t shortestOverflow(std::size_t end, const Fits& fits)
+{
+    std::size_t fitting = 1;
+    std::size_t step = 1;
+    while (fitting + step <= end && fits(fitting + step)) {
+        fitting += step;
+        step *= 2;
+    }
+    std::size_t overflowing = std::min(fitting + step, end + 1);
+    while (overflowing - fitting > 1) {
+        const std::size_t middle = fitting + (overflowing - fitting) / 2;
+        (fits(middle) ? fitting : overflowing) = middle;
+    }
+    return overflowing;
+}
+
 QStringList wrap(std::wstring_view text, const QFontMetrics& metrics, int limit)
 {
+    const auto fits = [&text, &metrics, limit](std::size_t length) {
+        return metrics.horizontalAdvance(toQString(text.substr(0, length))) <= limit;
+    };
     QStringList lines;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        const bool lineFeed = text[i] == L'\n';
-        if (!lineFeed && metrics.horizontalAdvance(toQString(text.substr(0, i + 1))) <= limit)
-            continue;
+    // A line holds at least one character: a line feed in first place stays in the text.
+    while (text.size() > 1) {
+        const std::size_t lineFeed = std::min(text.find(L'\n', 1), text.size());
+        const std::size_t overflow = shortestOverflow(lineFeed, fits);
+        if (overflow > lineFeed && lineFeed == text.size())
+            break;
 
-        const std::size_t length = lineFeed ? i : lineLength(text, i);
+        const std::size_t length = overflow <= lineFeed ? lineLength(text, overflow - 1) : lineFeed;
         lines << toQString(text.substr(0, length));
-        text.remove_prefix(lineFeed ? length + 1 : length);
-        i = 0;
+        text.remove_prefix(overflow <= lineFeed ? length : length + 1);
     }
     return lines << toQString(text);
 }
