@@ -1,6 +1,7 @@
 /// \file
 /// What lies under a point, and the tool tips that depend on it.
 
+#include "toolkit/core/dialog/tool_tip_text.h"
 #include "toolkit/views/item_option.h"
 #include "toolkit/views/list/list_box_impl.h"
 
@@ -119,7 +120,9 @@ bool ListBoxImpl::ShowTooltip(Point screenPosition)
     if (!item || isFitted(column) || needed.width < area.width() || item->text().isEmpty())
         return false;
 
-    QToolTip::showText(toQt(screenPosition), item->text(), table->viewport(), area);
+    // As rich text, because Qt would take markup in the cell's text for formatting.
+    QToolTip::showText(toQt(screenPosition), toolTipText(QStringList(item->text().toHtmlEscaped())), table->viewport(),
+                       area);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QTemporaryFile>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 #include <tuple>
@@ -11,6 +13,13 @@ namespace VUVUre {
 namespace {
 
 using ListLook = ListTest;
+
+/// The text that the tool tip shows, which Qt reads as rich text when it seems to be.
+QString shownToolTip()
+{
+    const QString tip = QToolTip::text();
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+}
 
 QRect areaOf(QWidget& widget, const QColor& color)
 {
@@ -92,9 +101,9 @@ TEST_F(ListLook, HeaderPictureCanFollowTheCaption)
     EXPECT_EQ(areaOf(*table, Qt::red).size(), QSize(10, 10));
 }
 
-TEST_F(ListLook, ToolTipsShowCutTextsAndTheHeadersOwn)
+TEST_F(ListLook, ToolTipsShowCutTextsAsTheyAreAndTheHeadersOwn)
 {
-    const QString longText(60, 'w');
+    const QString longText = "<b>not bold</b> " + QString(60, 'w');
     list->SetColumnsCount(2);
     list->SetColumnName(0, L"Name");
     list->SetHeaderTooltip(1, L"Second");
@@ -110,10 +119,10 @@ TEST_F(ListLook, ToolTipsShowCutTextsAndTheHeadersOwn)
 
     QHelpEvent request(QEvent::ToolTip, onCell(0, 0), table->viewport()->mapToGlobal(onCell(0, 0)));
     QApplication::sendEvent(table->viewport(), &request);
-    EXPECT_EQ(QToolTip::text(), longText);
+    EXPECT_EQ(shownToolTip(), longText);
 
     EXPECT_TRUE(shows(onHeader(onCell(0, 1).x())));
-    EXPECT_EQ(QToolTip::text(), "Second");
+    EXPECT_EQ(shownToolTip(), "Second");
 
     list->ResizeColumnToContent(0, true);
     EXPECT_FALSE(shows({20, onCell(0).y()}));
