@@ -160,6 +160,7 @@ private:
 
     void addCheckBox(QTableWidgetItem& first) const;
     void removeRows(FollowedRows rows);
+    void emptyTable();
 
     /// -1 while the rows are in no particular order.
     int sortedColumn() const;

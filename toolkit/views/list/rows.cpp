@@ -174,11 +174,24 @@ bool ListBoxImpl::DeleteSelItems()
 void ListBoxImpl::Clear()
 {
     cancelEditing();
+    ListBox* control = owner();
+    if (!control) {
+        emptyTable(); // Nothing is reported without a control.
+        return;
+    }
+
+    // Emptying the table clears its selection model, which reports the rows that were selected.
+    const auto withoutSelectionChanged = control->SelectionChanged.blockScoped();
+    const auto withoutRowSelectionChanged = control->RowSelectionChanged.blockScoped();
+    emptyTable();
+}
+
+void ListBoxImpl::emptyTable()
+{
     ListBoxQt* table = widget();
     if (!table)
         return;
 
-    // This resets the model, which drops the selection without a signal.
     table->clearContents();
     table->setRowCount(0);
     for (int column = 0; column < columnsCount; ++column)
@@ -256,8 +269,6 @@ bool ListBox::DeleteSelItems()
 
 void ListBox::Clear()
 {
-    const auto withoutSelectionChanged = SelectionChanged.blockScoped();
-    const auto withoutRowSelectionChanged = RowSelectionChanged.blockScoped();
     d->Clear();
 }
 

@@ -134,6 +134,10 @@ TEST_F(ListRows, ClearedSelectionIsNeverReported)
     list->SetSel(0, true);
     EXPECT_THAT(log.take(), ElementsAre("row(0)", "selection"));
     EXPECT_EQ(texts(), L"xyz");
+
+    list->SetColumnsCount(2);
+    EXPECT_THAT(log.take(), IsEmpty()) << "a new number of columns clears the rows too";
+    EXPECT_EQ(list->Count(), 0);
 }
 
 TEST_F(ListRows, HandlersSeeWholeRowsAndMayRemoveThem)
