@@ -188,10 +188,17 @@ TEST(ListLifetime, WidgetOutlivesAControlThatDiesInAHandler)
     list->RowSelectionChanged.connect([&](int) { list.control.reset(); });
     list->SetSel(1, true);
 
+    int doubleClicks = 0;
+    QObject::connect(list.widget, &QAbstractItemView::doubleClicked, [&] { ++doubleClicks; });
+
     list.widget->sortByColumn(0, Qt::DescendingOrder);
-    QTest::mouseClick(list.widget->viewport(), Qt::LeftButton, {}, {5, 5});
-    QTest::mouseDClick(list.widget->viewport(), Qt::LeftButton, {}, {5, 5});
+    const QPoint firstCell(5, 5);
+    QTest::mouseClick(list.widget->viewport(), Qt::LeftButton, {}, firstCell);
+    // Through the window, which makes a double click of two presses, and the view then asks for an editor.
+    QTest::mouseDClick(list.window.windowHandle(), Qt::LeftButton, {},
+                       list.widget->viewport()->mapTo(&list.window, firstCell));
     list.widget->viewport()->repaint();
+    EXPECT_EQ(doubleClicks, 1);
     EXPECT_EQ(list.control, nullptr);
     EXPECT_EQ(list.widget->item(0, 0)->text(), "b");
 }
