@@ -131,8 +131,8 @@ bool TreeView::impl::RemoveAllItems(bool clearPictures)
     context->store.RemoveAllData();
     if (imageCache && clearPictures)
         imageCache->Clear();
+    // With its header labels: a column added later is numbered, as Qt does.
     model->clear();
-    showBlankHeaderLabel();
     return true;
 }
 

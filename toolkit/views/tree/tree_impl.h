@@ -186,7 +186,6 @@ private:
     // tree_view.cpp
     void showStandardModel();
     void showVirtualModel();
-    void showBlankHeaderLabel();
     void SetConnections();
     void OnItemClick(const QModelIndex& index);
 

@@ -17,6 +17,8 @@ TreeView::impl::impl(TreeView& owner)
     TreeViewQt* view = widget();
     itemDelegate = new TreeViewItemDelegate(link(), view);
     showStandardModel();
+    // Qt would number the column.
+    model->setHorizontalHeaderLabels({QString()});
     SetConnections();
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     initialStyleSheet = view->styleSheet();
@@ -30,10 +32,8 @@ void TreeView::impl::showStandardModel()
     model = new QStandardItemModel(view);
     view->setModel(model);
     view->setItemDelegate(itemDelegate);
+    // After the virtual mode the header keeps the sizing that it had there.
     view->setUniformRowHeights(!view->wordWrap());
-    view->header()->setSectionResizeMode(QHeaderView::Interactive);
-    view->header()->setStretchLastSection(true);
-    showBlankHeaderLabel();
 }
 
 void TreeView::impl::showVirtualModel()
@@ -47,13 +47,6 @@ void TreeView::impl::showVirtualModel()
     view->setUniformRowHeights(true);
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->header()->setStretchLastSection(false);
-}
-
-void TreeView::impl::showBlankHeaderLabel()
-{
-    // Qt would number the column.
-    if (!model->horizontalHeaderItem(0))
-        model->setHorizontalHeaderLabels({QString()});
 }
 
 void TreeView::impl::SetVirtualMode(bool on)

@@ -33,6 +33,18 @@ TEST_F(TreeItems, AddingFollowsTheCurrentItem)
     EXPECT_TRUE(tree->GetItemData(item("y")).empty());
 }
 
+TEST_F(TreeItems, HeaderIsBlankUntilAllItemsAreRemoved)
+{
+    const auto caption = [this] { return view->model()->headerData(0, Qt::Horizontal).toString(); };
+    EXPECT_EQ(caption(), "");
+    tree->AddItem(L"A", {});
+    EXPECT_EQ(caption(), "");
+
+    tree->RemoveAllItems(false);
+    tree->AddItem(L"B", {});
+    EXPECT_EQ(caption(), "1") << "the labels go with the items, and Qt numbers the column";
+}
+
 TEST_F(TreeItems, InsertingTakesItemsAndMarkers)
 {
     const auto place = [this](const QString& name) {

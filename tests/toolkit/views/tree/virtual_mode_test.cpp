@@ -55,6 +55,8 @@ TEST_F(VirtualTree, EachModeRefusesTheOtherAndASwitchLosesEverything)
     EXPECT_EQ(tree->Count(), 0);
     EXPECT_EQ(tree->AddVirtualTreeItem(L"node", nullptr, {}), nullptr);
     EXPECT_FALSE(tree->SetPicture(tree->AddItem(L"item", {}), 1));
+    EXPECT_EQ(view->header()->sectionResizeMode(0), QHeaderView::ResizeToContents) << "the header keeps its sizing";
+    EXPECT_FALSE(view->header()->stretchLastSection());
 }
 
 TEST_F(VirtualTree, InputIsReportedWithNodes)
