@@ -1,5 +1,7 @@
 #include "toolkit/views/list/header_proxy_style.h"
 
+#include "toolkit/views/application_style.h"
+
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QWidget>
@@ -10,6 +12,10 @@ namespace {
 constexpr QSize kDefaultIconSize(16, 16);
 
 } // namespace
+
+HeaderProxyStyle::HeaderProxyStyle()
+    : QProxyStyle(newApplicationStyle())
+{}
 
 void HeaderProxyStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const

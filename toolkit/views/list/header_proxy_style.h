@@ -12,6 +12,9 @@ namespace VUVUre {
 class HeaderProxyStyle : public QProxyStyle
 {
 public:
+    /// Over the application's style.
+    HeaderProxyStyle();
+
     void SetHeaderItemStyle(int column, ListBox::HeaderStyle style) { m_itemStyles.insert(column, style); }
     ListBox::HeaderStyle itemStyle(int column) const { return m_itemStyles.value(column); }
     /// Counts only for a column that has an item style.

@@ -1,5 +1,7 @@
 #include "toolkit/views/tree/custom_style.h"
 
+#include "toolkit/views/application_style.h"
+
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyleOptionViewItem>
@@ -49,6 +51,7 @@ void drawTriangle(QPainter& painter, const QRect& core, bool open, const QColor&
 } // namespace
 
 CustomStyle::CustomStyle(QWidget* view)
+    : QProxyStyle(newApplicationStyle())
 {
     setParent(view);
 }
