@@ -50,16 +50,22 @@ QStringList wrap(std::wstring_view text, const QFontMetrics& metrics, int limit)
         return metrics.horizontalAdvance(toQString(text.substr(0, length))) <= limit;
     };
     QStringList lines;
+    // Where the next line feed after the line's first character is. Sought again only once a line has passed it, so
+    // that many short lines do not each search the rest of the text.
+    std::size_t lineFeed = 0;
     // A line holds at least one character: a line feed in first place stays in the text.
     while (text.size() > 1) {
-        const std::size_t lineFeed = std::min(text.find(L'\n', 1), text.size());
+        if (lineFeed == 0)
+            lineFeed = std::min(text.find(L'\n', 1), text.size());
         const std::size_t overflow = shortestOverflow(lineFeed, fits);
         if (overflow > lineFeed && lineFeed == text.size())
             break;
 
         const std::size_t length = overflow <= lineFeed ? lineLength(text, overflow - 1) : lineFeed;
+        const std::size_t taken = overflow <= lineFeed ? length : length + 1;
         lines << toQString(text.substr(0, length));
-        text.remove_prefix(overflow <= lineFeed ? length : length + 1);
+        text.remove_prefix(taken);
+        lineFeed = lineFeed > taken ? lineFeed - taken : 0;
     }
     return lines << toQString(text);
 }
