@@ -57,9 +57,10 @@ bool DateEdit::SetDateTime(const ZqDateTime& dateTime)
         return false;
 
     // The edit moves a date outside its range to the nearer end, and a handler of the change may destroy the widget.
+    // The fields are compared, not the moments: an edit in universal time takes the fields as they are.
     const auto self = d.shared();
     self->withWidget(&QDateEdit::setDateTime, value);
-    return self->withWidget(&QDateEdit::dateTime) == value;
+    return self->withWidget([&](const QDateEdit& edit) { return edit.date() == date && edit.time() == time; });
 }
 
 ZqDateTime DateEdit::GetDateTime() const

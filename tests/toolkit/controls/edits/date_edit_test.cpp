@@ -5,6 +5,8 @@
 #include <QDateEdit>
 #include <QDir>
 
+#include <ctime>
+
 namespace VUVUre {
 namespace {
 
@@ -46,6 +48,26 @@ TEST(DateEdit, AHandlerOfTheChangeMayDestroyTheControl)
 
     EXPECT_TRUE(edit->SetDateTime({2025, 1, 31}));
     EXPECT_EQ(edit.widget->date(), QDate(2025, 1, 31));
+}
+
+TEST(DateEdit, AnEditInUniversalTimeTakesTheFieldsAsAsked)
+{
+    // Three hours east of universal time, so that the same fields name another moment in each.
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "EAST-3");
+    tzset();
+    test::Placed<DateEdit, QDateEdit> edit;
+    edit.widget->setTimeSpec(Qt::UTC);
+
+    const ZqDateTime asked{2025, 1, 31, 10, 20, 30};
+    const bool taken = edit->SetDateTime(asked);
+    const ZqDateTime held = edit->GetDateTime();
+    hadZone ? qputenv("TZ", zone) : qunsetenv("TZ");
+    tzset();
+
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(fieldsOf(held), fieldsOf(asked));
 }
 
 TEST(DateEdit, ShowsAPictureWhateverItsPathHolds)
