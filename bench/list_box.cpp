@@ -21,6 +21,8 @@ constexpr int kColumns = 3;
 constexpr int kFewRows = 2'000;
 constexpr int kManyRows = 20'000;
 constexpr double kScalingLimit = 15;
+constexpr int kExcludingRows = 10'000;
+constexpr int kExcludedRows = 200;
 
 using Rows = std::vector<ListBox::Texts>;
 
@@ -134,6 +136,15 @@ void fillAndSelectEveryOtherRow(Scene& scene)
     scene.table->selectionModel()->select(selection, QItemSelectionModel::Select);
 }
 
+/// Moves rows from all over the list into the block at the top that sorting leaves alone.
+void excludeRowsFromSorting(Scene& scene)
+{
+    constexpr int kStride = kExcludingRows / kExcludedRows - 1;
+    for (int row = 0; row < kExcludedRows; ++row)
+        scene.list.DisableSortingForRow(row + row * kStride);
+    scene.settle();
+}
+
 void addBareTable(Scene& scene)
 {
     scene.table->hide();
@@ -161,6 +172,15 @@ const bench::Ratio ratios[] = {
     scaling("second sort, with a sort function", fillAndSort, [](Scene& scene) { scene.list.SortColumn(1, true); }),
     scaling("set every text", &Scene::fill, setEveryText),
     scaling("delete every other row", fillAndSelectEveryOtherRow, [](Scene& scene) { scene.list.DeleteSelItems(); }),
+    {"list/exclude 200 of 10,000 rows from sorting, sorted to unsorted", 3,
+     measure(
+         kExcludingRows,
+         [](Scene& scene) {
+             scene.fill();
+             sortAscending(scene);
+         },
+         excludeRowsFromSorting),
+     measure(kExcludingRows, &Scene::fill, excludeRowsFromSorting)},
     {"list/fill 20,000 rows, to a bare QTableWidget", 2, measure(kManyRows, leaveEmpty, &Scene::fill),
      measure(kManyRows, addBareTable, fillBareTable)},
 };

@@ -2,6 +2,7 @@
 #include "toolkit/views/tree/tree_view.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace VUVUre;
 
@@ -19,6 +21,9 @@ constexpr int kFew = 5'000;
 constexpr double kNearlyLinear = 15;
 constexpr int kChildrenEach = 9;
 constexpr QSize kViewSize(300, 400);
+constexpr int kLongRun = 4'000;
+constexpr int kShortRun = 400;
+constexpr int kExpandedNodes = 4'000;
 
 /// A tree on the screen.
 struct Shown {
@@ -34,10 +39,20 @@ struct Shown {
     {
         view->scrollTo(item->index());
         const QRect row = toQt(tree.GetItemRect(item, false));
-        const QPoint box(row.left() + 9, row.center().y());
-        QCursor::setPos(view->viewport()->mapToGlobal(box));
+        click(QPoint(row.left() + 9, row.center().y()), modifiers);
+    }
+
+    void clickLabel(QStandardItem* item, Qt::KeyboardModifiers modifiers = {})
+    {
+        view->scrollTo(item->index());
+        click(toQt(tree.GetItemRect(item, true)).center(), modifiers);
+    }
+
+    void click(const QPoint& point, Qt::KeyboardModifiers modifiers)
+    {
+        QCursor::setPos(view->viewport()->mapToGlobal(point));
         QCoreApplication::processEvents();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, box);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, point);
     }
 
     QWidget window;
@@ -138,6 +153,22 @@ bench::Ratio::Work setAndReadToolTip(int reads)
     };
 }
 
+void addSelectable(Shown& shown, int count)
+{
+    shown.tree.SetMultiSelection(true);
+    addFlat(shown, count);
+}
+
+/// Up from the last item, then down again from the first: each run replaces the one before.
+void selectRunsWithShift(Shown& shown, int count)
+{
+    QStandardItem* first = shown.tree.GetRootItem();
+    QStandardItem* last = first->model()->item(count - 1);
+    shown.clickLabel(last);
+    shown.clickLabel(first, Qt::ShiftModifier);
+    shown.clickLabel(last, Qt::ShiftModifier);
+}
+
 using Step = void (*)(Shown&, int count);
 
 /// Times `work` with the layout and the painting that follow it. `checks` is for work that must check every item.
@@ -221,6 +252,42 @@ bench::Ratio::Work scrollNodes(int count)
     };
 }
 
+/// Top-level nodes, each with a child, of which every one is expanded; `fitted` leaves the header as virtual mode
+/// makes it, fitting the column to its contents.
+bench::Ratio::Work expandNodes(bool fitted)
+{
+    return [fitted](benchmark::State& state) {
+        for ([[maybe_unused]] const auto iteration : state) {
+            state.PauseTiming();
+            auto shown = std::make_unique<Shown>();
+            shown->tree.SetVirtualMode(true);
+            if (!fitted)
+                shown->view->header()->setSectionResizeMode(QHeaderView::Interactive);
+            std::vector<VirtTreeItem*> nodes;
+            for (int i = 0; i < kExpandedNodes; ++i) {
+                nodes.push_back(shown->tree.AddVirtualTreeItem(textOf(i), nullptr, {}));
+                shown->tree.AddVirtualTreeItem(textOf(i + kExpandedNodes), nodes.back(), {});
+            }
+            shown->tree.UpdateVirtualView();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+
+            for (VirtTreeItem* node : nodes)
+                shown->tree.SetExpanded(node, true);
+            QCoreApplication::processEvents();
+
+            state.PauseTiming();
+            const bool missedSome = !shown->tree.IsExpanded(nodes.back());
+            shown.reset();
+            state.ResumeTiming();
+            if (missedSome) {
+                state.SkipWithError("Not every node was expanded.");
+                break;
+            }
+        }
+    };
+}
+
 const bench::Ratio plainFill = scaling("fill", addFlat);
 const bench::Ratio wrappedFill = scaling("fill with wrapped texts", addWrapped);
 const bench::Ratio hiddenFill = scaling("fill under collapsed parents", addFamilies);
@@ -232,6 +299,11 @@ const bench::Ratio sortEach = scaling("sort each parent's children", sortEachFam
 const bench::Ratio toolTip("tree/set a tool tip of 20,000 characters and read it 10 times, to once", 3,
                            setAndReadToolTip(10), setAndReadToolTip(1));
 const bench::Ratio bareFill("tree/fill, to a bare QTreeView", 2, timed(kMany, addFlat), fillBareView);
+const bench::Ratio shiftRun("tree/select runs with Shift, 4,000 items to 400", kNearlyLinear,
+                            timed(kLongRun, selectRunsWithShift, addSelectable),
+                            timed(kShortRun, selectRunsWithShift, addSelectable));
+const bench::Ratio expandFitted("tree/expand 4,000 nodes in virtual mode, a fitted column to an interactive one", 3,
+                                expandNodes(true), expandNodes(false));
 const bench::Ratio scroll("tree/scroll by pages in virtual mode, 1,000,000 nodes to 1,000", 1.5, scrollNodes(1'000'000),
                           scrollNodes(1'000));
 

@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace VUVUre {
 namespace {
@@ -16,6 +17,25 @@ std::vector<QPersistentModelIndex> persistentIndexes(const QItemSelection& selec
 {
     const QModelIndexList indexes = selection.indexes();
     return {indexes.begin(), indexes.end()};
+}
+
+/// The indexes as a selection that lists them in the same order. Rows that follow each other downwards share a range:
+/// QItemSelectionModel compares every range with every other at each change, so few ranges keep it fast.
+QItemSelection selectionOf(const std::vector<QModelIndex>& indexes)
+{
+    QItemSelection selection;
+    for (const QModelIndex& index : indexes) {
+        if (!selection.isEmpty()) {
+            const QItemSelectionRange& last = selection.constLast();
+            if (last.parent() == index.parent() && last.bottom() + 1 == index.row()) {
+                const QItemSelectionRange grown(last.topLeft(), index);
+                selection.last() = grown;
+                continue;
+            }
+        }
+        selection.append(QItemSelectionRange(index));
+    }
+    return selection;
 }
 
 } // namespace
@@ -84,13 +104,23 @@ bool TreeViewQt::SelectItems(QStandardItem* from, QStandardItem* to)
         return false;
 
     const bool forward = GetTopItem({from, to}) == from;
-    ItemRef item = from;
+    const ItemRef first = from;
+    const ItemRef last = to;
     const auto suspended = tree->suspendUpdates();
     ClearSelectedItems(nullptr);
-    while (item) {
-        SelectItem(item, true);
-        item = item && item != to ? siblingOf(*item, forward) : nullptr;
+    if (!tree->widget() || !first || !last)
+        return true;
+
+    // All in one change, in the order of the walk: one change for each item would copy the whole selection each time.
+    const std::unordered_set<QStandardItem*> selected = selectedItems();
+    std::vector<QModelIndex> gained;
+    for (QStandardItem* item = first; item; item = item != last ? siblingOf(*item, forward) : nullptr) {
+        tree->rangeList.add(item);
+        if (selected.count(item) == 0)
+            gained.push_back(item->index());
     }
+    makeCurrent(*last);
+    selectionModel()->select(selectionOf(gained), QItemSelectionModel::Select);
     return true;
 }
 
@@ -102,21 +132,20 @@ void TreeViewQt::ClearSelectedItems(QStandardItem* keep)
 
     const auto suspended = tree->suspendUpdates();
     const ItemRef kept = tree->rangeList.contains(keep) ? keep : nullptr;
-    const std::vector<ItemRef> listed(tree->rangeList.items().begin(), tree->rangeList.items().end());
+    std::vector<ItemRef> listed;
+    for (QStandardItem* item : tree->rangeList.items()) {
+        if (item && item != keep && item->index().isValid())
+            listed.emplace_back(item);
+    }
 
-    // Scrolling to each of them would pull the pressed item away from under the mouse.
+    // As if each had been current in turn. Scrolling to it would pull the pressed item away from under the mouse.
     const bool autoScroll = hasAutoScroll();
     setAutoScroll(false);
-    for (const ItemRef& item : listed) {
-        if (!item || item == keep)
-            continue;
-        selectionModel()->select(item->index(), QItemSelectionModel::Deselect);
-        if (item && tree->multiSelection)
-            makeCurrent(*item);
-    }
-    if (!tree->widget())
-        return;
+    if (tree->multiSelection && !listed.empty())
+        makeCurrent(*listed.back().get());
     setAutoScroll(autoScroll);
+    if (!deselectItems(listed))
+        return;
 
     tree->rangeList.clear();
     SelectItem(kept, true);
@@ -127,15 +156,62 @@ void TreeViewQt::ClearAllChildNodeState(QStandardItem* item)
     if (!item)
         return;
 
-    std::vector<ItemRef> selected;
+    const std::unordered_set<QStandardItem*> selected = selectedItems();
+    std::vector<ItemRef> descendants;
     forEachDescendant(*item, [&](QStandardItem& descendant) {
-        if (isSelected(&descendant))
-            selected.emplace_back(&descendant);
+        if (selected.count(&descendant) != 0)
+            descendants.emplace_back(&descendant);
     });
-    for (const ItemRef& descendant : selected) {
-        if (descendant)
-            DeselectItem(descendant);
+    if (const auto tree = ownerImpl()) {
+        for (const ItemRef& descendant : descendants)
+            tree->rangeList.remove(descendant);
     }
+    deselectItems(descendants);
+}
+
+std::unordered_set<QStandardItem*> TreeViewQt::selectedItems() const
+{
+    std::unordered_set<QStandardItem*> items;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        items.insert(itemOf(index));
+    return items;
+}
+
+bool TreeViewQt::deselectItems(const std::vector<ItemRef>& items)
+{
+    const auto tree = ownerImpl();
+    if (!tree)
+        return false;
+
+    // Qt would split the selection's ranges one by one. So the selection is rather replaced by what is to stay, in
+    // its order, and the items that leave it are reported in the order given.
+    std::unordered_set<QStandardItem*> leaving;
+    for (const ItemRef& item : items) {
+        if (item)
+            leaving.insert(item);
+    }
+    std::vector<QModelIndex> staying;
+    std::unordered_set<QStandardItem*> left;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        QStandardItem* item = itemOf(index);
+        if (leaving.count(item) == 0)
+            staying.push_back(index);
+        else
+            left.insert(item);
+    }
+    if (left.empty())
+        return true;
+
+    std::vector<QPersistentModelIndex> reported;
+    for (const ItemRef& item : items) {
+        if (item && left.erase(item) != 0)
+            reported.emplace_back(item->index());
+    }
+    {
+        const QScopedValueRollback silenced(tree->selectionSignalsEnabled, false);
+        selectionModel()->select(selectionOf(staying), QItemSelectionModel::ClearAndSelect);
+    }
+    return tree->reportDeselection(reported);
 }
 
 // The impl
@@ -148,6 +224,13 @@ void TreeView::impl::SelectionChanged(const QItemSelection& selected, const QIte
     const auto gained = persistentIndexes(selected);
     reportSelection(persistentIndexes(deselected), Reporting::Deselection);
     reportSelection(gained, Reporting::Selection);
+}
+
+bool TreeView::impl::reportDeselection(const std::vector<QPersistentModelIndex>& indexes)
+{
+    if (selectionSignalsEnabled)
+        reportSelection(indexes, Reporting::Deselection);
+    return widget() != nullptr;
 }
 
 void TreeView::impl::reportSelection(const std::vector<QPersistentModelIndex>& indexes, Reporting what)

@@ -86,6 +86,9 @@ public:
     // selection.cpp
 
     std::list<QStandardItem*> SelectedItems() const;
+    /// Emits ItemSelectionChanged for items that have left the selection, unless selection signals are off.
+    /// False when the widget is gone afterwards.
+    bool reportDeselection(const std::vector<QPersistentModelIndex>& indexes);
     /// Whether Shift and Control follow the tree's own rules, and not Qt's.
     bool hasOwnSelectionRules() const { return multiSelection && checkMode == CheckModeNone; }
     void resetRange();

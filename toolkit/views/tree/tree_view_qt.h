@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QTreeView>
 
+#include <unordered_set>
 #include <vector>
 
 namespace VUVUre {
@@ -84,6 +85,9 @@ private:
     bool reportTextChange(const ItemRef& item);
 
     void makeCurrent(const QStandardItem& item);
+    std::unordered_set<QStandardItem*> selectedItems() const;
+    /// Deselects the items in one change. False when the widget is gone afterwards.
+    bool deselectItems(const std::vector<ItemRef>& items);
     void pressWithShift(TreeView::impl& tree);
     void pressWithControl(TreeView::impl& tree);
     void pressPlain(TreeView::impl& tree, QMouseEvent* event);

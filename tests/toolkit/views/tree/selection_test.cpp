@@ -89,6 +89,31 @@ TEST_F(TreeMultiSelection, ShiftSelectsARunOfSiblings)
     EXPECT_EQ(selected(), "B");
 }
 
+TEST_F(TreeMultiSelection, EachShiftRunReplacesTheLastInTheOrderOfItsWalk)
+{
+    fill("A B C D E F");
+    click(label("D"));
+    signalled();
+    click(label("B"), Qt::ShiftModifier);
+    EXPECT_EQ(signalled(), "start selection(C) selection(B) clicked(B) finish");
+    click(label("F"), Qt::ShiftModifier);
+    EXPECT_EQ(signalled(), "start selection(D) selection(C) selection(B) selection(D) selection(E) selection(F) "
+                           "clicked(F) finish");
+    EXPECT_EQ(selected(), "D E F");
+    click(label("A"), Qt::ShiftModifier);
+    EXPECT_EQ(signalled(), "start selection(D) selection(E) selection(F) selection(D) selection(C) selection(B) "
+                           "selection(A) clicked(A) finish");
+    EXPECT_EQ(selected(), "D C B A");
+    EXPECT_EQ(tree->CurrentItem(), item("A"));
+
+    click(label("C"), Qt::ControlModifier);
+    click(label("F"), Qt::ControlModifier);
+    signalled();
+    click(label("E"));
+    EXPECT_EQ(signalled(), "start selection(D) selection(B) selection(A) selection(F) selection(E) clicked(E) finish");
+    EXPECT_EQ(selected(), "E");
+}
+
 TEST_F(TreeMultiSelection, ControlTogglesButNeverSelectsBelowASelectedItem)
 {
     click(label("A1"), Qt::ControlModifier);
@@ -166,6 +191,25 @@ TEST_F(TreeMultiSelection, HandlersMayRemoveTheItemsInPlay)
         tree->MultiSelectionStarted.disconnect(connection);
         EXPECT_EQ(outline(), "A B C");
     }
+}
+
+TEST_F(TreeMultiSelection, HandlersOfARunMayRemoveItsItemsOrDestroyTheTree)
+{
+    fill("A B C D E");
+    click(label("A"));
+    bool removed = false;
+    auto connection = tree->ItemSelectionChanged.connect([&](QStandardItem* changed) {
+        if (!std::exchange(removed, true) && changed == item("B"))
+            tree->RemoveItem(item("D"));
+    });
+    click(label("E"), Qt::ShiftModifier);
+    tree->ItemSelectionChanged.disconnect(connection);
+    EXPECT_EQ(outline(), "A B C E");
+    EXPECT_EQ(selected(), "A B C E");
+
+    connection = tree->ItemSelectionChanged.connect([this](QStandardItem*) { form.destroyWidgets(); });
+    press(label("A"), Qt::ShiftModifier);
+    EXPECT_EQ(form.window(), nullptr);
 }
 
 } // namespace
