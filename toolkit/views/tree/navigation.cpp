@@ -72,7 +72,7 @@ QStandardItem* TreeView::PrevSibling(QStandardItem* item) const
 void TreeView::SetExpanded(QStandardItem* item, bool expanded)
 {
     if (TreeViewQt* view = d->viewOf(item))
-        view->setExpanded(item->index(), expanded);
+        view->expandOrCollapse(item->index(), expanded);
 }
 
 bool TreeView::IsExpanded(QStandardItem* item) const

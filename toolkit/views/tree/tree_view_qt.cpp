@@ -7,6 +7,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <utility>
 
 namespace VUVUre {
 namespace {
@@ -46,6 +47,26 @@ void TreeViewQt::fitColumn()
         return;
     header()->resizeSection(0, 0);
     resizeColumnToContents(0);
+}
+
+void TreeViewQt::expandOrCollapse(const QModelIndex& index, bool expanded)
+{
+    // Such a header would measure every shown row at each expansion, so it stays as it is until the calls are done.
+    QHeaderView& columns = *header();
+    if (columns.sectionResizeMode(0) == QHeaderView::ResizeToContents) {
+        columns.setSectionResizeMode(0, QHeaderView::Interactive);
+        m_contentsFitHeldFor = model();
+        m_contentsFit.request();
+    }
+    setExpanded(index, expanded);
+}
+
+void TreeViewQt::fitContentsAgain()
+{
+    // Switching modes sets the header up anew.
+    if (const QPointer<QAbstractItemModel> heldFor = std::exchange(m_contentsFitHeldFor, nullptr);
+        heldFor && heldFor == model())
+        header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 // QTreeView looks for the row of each new or changed item among all visible rows, which makes work on many items

@@ -6,6 +6,7 @@
 #include "toolkit/views/tree/tree_view.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTreeView>
 
 #include <unordered_set>
@@ -37,7 +38,13 @@ public:
     /// Has the column fitted soon, unless texts wrap or updates are off.
     void requestColumnFit();
     /// To be called before the column's width is relied on.
-    void flushColumnFit() { m_columnFit.flush(); }
+    void flushColumnFit()
+    {
+        m_contentsFit.flush();
+        m_columnFit.flush();
+    }
+    /// Expands or collapses the index. A header that fits its contents is fitted once, after a run of these.
+    void expandOrCollapse(const QModelIndex& index, bool expanded);
 
     // selection.cpp
 
@@ -97,8 +104,12 @@ private:
     QStandardItem* MoveItem(TreeView::impl& tree, const QStandardItem& source, QStandardItem* newParent,
                             QStandardItem* after);
 
+    void fitContentsAgain();
+
     CoalescedCall m_columnFit{[this] { fitColumn(); }};
-    QElapsedTimer m_pressTimer; ///< Runs from a press that may start a drag to its release.
+    CoalescedCall m_contentsFit{[this] { fitContentsAgain(); }};
+    QPointer<QAbstractItemModel> m_contentsFitHeldFor; ///< The model that the header fitted before it was held.
+    QElapsedTimer m_pressTimer;                        ///< Runs from a press that may start a drag to its release.
     ItemRef m_pressedItem;
     TreeView::DropVeto m_canMove;
     bool m_dragOver = false; ///< From the first move of a drag over an item until the next drop.

@@ -106,7 +106,7 @@ int TreeView::GetLevel(VirtTreeItem* node) const
 void TreeView::SetExpanded(VirtTreeItem* node, bool expanded)
 {
     if (const TreeModel* nodes = d->modelOf(node))
-        d->widget()->setExpanded(nodes->indexOf(node), expanded);
+        d->widget()->expandOrCollapse(nodes->indexOf(node), expanded);
 }
 
 bool TreeView::IsExpanded(VirtTreeItem* node) const

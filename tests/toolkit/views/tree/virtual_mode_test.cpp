@@ -124,6 +124,27 @@ TEST_F(VirtualTree, SortFunctionThatThrowsMovesNothingAndEndsTheLayoutChange)
     EXPECT_EQ(outline(), "c(c2 c1) b a");
 }
 
+TEST_F(VirtualTree, ColumnFitsWhatIsShownOnceTheNodesAreExpanded)
+{
+    fill("A(Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa) B(B1)");
+    QHeaderView& header = *view->header();
+    const int wide = header.sectionSize(0);
+    const auto expand = [this](bool expanded) {
+        for (const char* name : {"A", "B"})
+            tree->SetExpanded(node(name), expanded);
+        EXPECT_EQ(tree->IsExpanded(node("A")), expanded);
+        test::flushEvents();
+        EXPECT_EQ(view->header()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+        return view->header()->sectionSize(0);
+    };
+
+    const int narrow = expand(false);
+    EXPECT_LT(narrow, wide);
+    header.resizeSections(QHeaderView::ResizeToContents);
+    EXPECT_EQ(header.sectionSize(0), narrow);
+    EXPECT_EQ(expand(true), wide);
+}
+
 TEST_F(VirtualTree, ChecksSpreadDownAndThroughEveryAncestor)
 {
     const QString all = "A B B1 B2 C";
