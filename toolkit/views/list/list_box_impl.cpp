@@ -65,6 +65,13 @@ void ListBoxImpl::connectTable(ListBoxQt& table)
     // Not itemChanged: an item has to search the table for its row.
     onSignal(&table, &QTableWidget::cellChanged, [this](int row, int column) { onCellChanged(row, column); });
     onSignal(table.model(), &QAbstractItemModel::layoutChanged, [this] { orderIsStale = false; });
+    // Whichever way rows go, or all cells at once.
+    onSignal(table.model(), &QAbstractItemModel::rowsAboutToBeRemoved,
+             [this](const QModelIndex&, int first, int last) { countExcludedRows(first, last, -1); });
+    onSignal(table.model(), &QAbstractItemModel::modelReset, [this] {
+        excludedRows = 0;
+        countExcludedRows(0, withWidgetOr(0, &QTableWidget::rowCount) - 1, 1);
+    });
     onSignal(table.selectionModel(), &QItemSelectionModel::selectionChanged,
              [this](const QItemSelection& selected, const QItemSelection& deselected) {
                  onSelectionChanged(selected, deselected);

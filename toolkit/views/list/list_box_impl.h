@@ -73,7 +73,8 @@ public:
     bool DeleteSelItems();
     void Clear();
     /// Moves the rows, given in ascending order, in front of row `target`. Sorting must be off or paused.
-    void moveRows(const std::vector<int>& rows, int target);
+    /// Answers the rows at their new places.
+    FollowedRows moveRows(const std::vector<int>& rows, int target);
 
     // sorting.cpp
 
@@ -131,7 +132,8 @@ public:
     DataHolder itemData;
     bool sortsCaseSensitively = true;
     std::map<int, ListBox::SortFunc> sortFunctions;
-    bool orderIsStale = false;                                 ///< The sort rule has changed since the last sort.
+    bool orderIsStale = false; ///< The sort rule has changed since the last sort.
+    int excludedRows = 0;      ///< Of the rows that DisableSortingForRow() has moved to the top, those that are left.
     std::unordered_set<const QTableWidgetItem*> cellsToGather; ///< Overrules the sort rule within gatherAtEnd().
 
     // Look
@@ -169,6 +171,8 @@ private:
     bool precedes(const QTableWidgetItem* first, const QTableWidgetItem* second) const;
     bool isInOrder(int row) const;
     int placeFor(const Cells& cells, int wanted);
+    /// Adds `sign` to the count of excluded rows for each of those rows that is excluded.
+    void countExcludedRows(int first, int last, int sign);
     CustomQTableWidgetItem& ownCell(int row, int column);
 
     void resetColumns(int count);

@@ -198,12 +198,12 @@ void ListBoxImpl::emptyTable()
         refit(column);
 }
 
-void ListBoxImpl::moveRows(const std::vector<int>& rows, int target)
+ListBoxImpl::FollowedRows ListBoxImpl::moveRows(const std::vector<int>& rows, int target)
 {
     ListBoxQt* table = widget();
     FollowedRows sources = follow(rows);
     if (!table || !table->model()->insertRows(target, static_cast<int>(rows.size())))
-        return;
+        return {};
 
     std::vector<std::pair<FollowedRow, int>> changes;
     for (const FollowedRow& source : sources) {
@@ -216,9 +216,13 @@ void ListBoxImpl::moveRows(const std::vector<int>& rows, int target)
         changes.emplace_back(follow(target++), count);
     }
 
-    for (const auto& [row, count] : std::exchange(changes, {}))
+    FollowedRows moved;
+    for (const auto& [row, count] : std::exchange(changes, {})) {
         reportChanges(row, count);
+        moved.push_back(row);
+    }
     removeRows(std::move(sources));
+    return moved;
 }
 
 int ListBox::AddItem(const std::wstring& text, any data)

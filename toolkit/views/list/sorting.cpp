@@ -9,6 +9,8 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace VUVUre {
 namespace {
 
@@ -139,19 +141,27 @@ void ListBoxImpl::DisableSortingForRow(int row)
         return;
 
     ListBoxQt& table = *widget();
-    int target = table.rowCount();
-    while (target > 0 && !isExcludedFromSorting(cell(target - 1, 0)))
-        --target;
-
+    FollowedRows moved;
     {
         const SortPause pause(table);
         holdChanges([&] {
             for (int column = 0; column < columnsCount; ++column)
                 ownCell(row, column).excluded = true;
         });
-        moveRows({row}, target);
+        const int target = std::min(excludedRows++, table.rowCount());
+        moved = moveRows({row}, target);
     }
-    sortRows();
+    // Taking out one row leaves the others in order. The row itself still sorts by a number that it shows.
+    if (orderIsStale || (!moved.empty() && !isInOrder(moved.front().row())))
+        sortRows();
+}
+
+void ListBoxImpl::countExcludedRows(int first, int last, int sign)
+{
+    for (int row = first; row <= last; ++row) {
+        if (isExcludedFromSorting(cell(row, 0)))
+            excludedRows += sign;
+    }
 }
 
 /// The cell as one of the list's own kind. A missing one is made, and one that a form has made is replaced.

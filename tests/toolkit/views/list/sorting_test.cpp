@@ -145,5 +145,68 @@ TEST_F(ListSorting, ExcludedRowsStayOnTopInTheirOwnOrder)
     EXPECT_EQ(texts(), L"macb~");
 }
 
+TEST_F(ListSorting, ExcludingRowsKeepsTheOrderThatAFullSortGives)
+{
+    std::mt19937 random(1);
+    std::wstring letters;
+    for (int row = 0; row < 40; ++row)
+        letters += static_cast<wchar_t>(L'a' + random() % 26);
+    fill(letters);
+    for (const auto mode : {kAscending, kDescending}) {
+        list->SortColumn(0, mode, true);
+        for (int excluded = 0; excluded < 5; ++excluded)
+            list->DisableSortingForRow(excluded + static_cast<int>(random() % (list->Count() - excluded)));
+        const std::wstring order = texts();
+        list->SortColumn(0, mode, true);
+        EXPECT_EQ(texts(), order);
+    }
+
+    list->SetColumnSortFunc(
+        0, [](const std::wstring& left, const any&, const std::wstring& right, const any&) { return left > right; });
+    list->DisableSortingForRow(20);
+    const std::wstring rest = texts().substr(11);
+    EXPECT_TRUE(std::is_sorted(rest.begin(), rest.end())) << "a new sort function, in descending order, sorts the rest";
+}
+
+TEST_F(ListSorting, ExcludedRowThatShowsANumberSortsByIt)
+{
+    fill(L"abc");
+    const double numbers[] = {10, 9.5, 9};
+    for (int row = 0; row < 3; ++row)
+        table->item(row, 0)->setData(Qt::DisplayRole, numbers[row]);
+    list->SortColumn(0, kAscending, true);
+    list->DisableSortingForRow(2);
+    EXPECT_EQ(texts(), L"99.510");
+}
+
+TEST_F(ListSorting, ExclusionsFollowTheRowsThatAreLeft)
+{
+    list->SetSingleSelection(false);
+    fill(L"abcdef");
+    list->DisableSortingForRow(3);
+    list->DisableSortingForRow(4);
+    list->SetSel(0, true);
+    list->DeleteSelItems();
+    list->DisableSortingForRow(4);
+    EXPECT_EQ(texts(), L"efabc");
+    list->DeleteItems(0, 2);
+    list->DisableSortingForRow(2);
+    EXPECT_EQ(texts(), L"cab");
+
+    list->Clear();
+    fill(L"xyz");
+    list->DisableSortingForRow(2);
+    EXPECT_EQ(texts(), L"zxy");
+
+    list->SortColumn(0, kAscending, true);
+    const auto connection = list->ItemChanged.connect([this](int row) { list->DeleteItem(row); });
+    list->DisableSortingForRow(2);
+    list->ItemChanged.disconnect(connection);
+    EXPECT_EQ(texts(), L"zx");
+    list->ItemChanged.connect([this](int) { form.destroyWidgets(); });
+    list->DisableSortingForRow(1);
+    EXPECT_EQ(list->Count(), -1);
+}
+
 } // namespace
 } // namespace VUVUre
