@@ -162,11 +162,12 @@ void TreeViewQt::ClearAllChildNodeState(QStandardItem* item)
         if (selected.count(&descendant) != 0)
             descendants.emplace_back(&descendant);
     });
-    if (const auto tree = ownerImpl()) {
-        for (const ItemRef& descendant : descendants)
-            tree->rangeList.remove(descendant);
-    }
+    const auto tree = ownerImpl();
+    if (!tree)
+        return;
     deselectItems(descendants);
+    for (const ItemRef& descendant : descendants)
+        tree->rangeList.remove(descendant);
 }
 
 std::unordered_set<QStandardItem*> TreeViewQt::selectedItems() const

@@ -51,7 +51,7 @@ void TreeViewQt::fitColumn()
 
 void TreeViewQt::expandOrCollapse(const QModelIndex& index, bool expanded)
 {
-    // Such a header would measure every shown row at each expansion, so it stays as it is until the calls are done.
+    // A header that fits its contents would measure every shown row at each expansion. It waits for the last call.
     QHeaderView& columns = *header();
     if (columns.sectionResizeMode(0) == QHeaderView::ResizeToContents) {
         columns.setSectionResizeMode(0, QHeaderView::Interactive);
