@@ -302,7 +302,7 @@ const bench::Ratio bareFill("tree/fill, to a bare QTreeView", 2, timed(kMany, ad
 const bench::Ratio shiftRun("tree/select runs with Shift, 4,000 items to 400", kNearlyLinear,
                             timed(kLongRun, selectRunsWithShift, addSelectable),
                             timed(kShortRun, selectRunsWithShift, addSelectable));
-const bench::Ratio expandFitted("tree/expand 4,000 nodes in virtual mode, a fitted column to an interactive one", 3,
+const bench::Ratio expandFitted("tree/expand 4,000 virtual nodes, a fitted column to an interactive one", 3,
                                 expandNodes(true), expandNodes(false));
 const bench::Ratio scroll("tree/scroll by pages in virtual mode, 1,000,000 nodes to 1,000", 1.5, scrollNodes(1'000'000),
                           scrollNodes(1'000));
