@@ -153,7 +153,7 @@ void TreeViewQt::ClearSelectedItems(QStandardItem* keep)
 
 void TreeViewQt::ClearAllChildNodeState(QStandardItem* item)
 {
-    if (!item)
+    if (!item || !item->hasChildren())
         return;
 
     const std::unordered_set<QStandardItem*> selected = selectedItems();
