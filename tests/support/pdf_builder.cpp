@@ -106,6 +106,55 @@ PdfBuilder& PdfBuilder::text(const QString& text, QPointF baseline, qreal fontSi
                     + (isAscii ? text.toLatin1().toHex() : encodeBeyondAscii(text)) + "> Tj ET");
 }
 
+PdfBuilder& PdfBuilder::columns(const QStringList& paragraphs, int count, QRectF area, qreal fontSize)
+{
+    // Courier is the one standard font whose widths every reader agrees on without being told.
+    constexpr qreal kCourierWidth = 0.6;
+    constexpr qreal kLineStep = 1.2;
+    constexpr qreal kIndent = 2;
+    const qreal gutter = fontSize;
+    const qreal width = (area.width() - gutter * (count - 1)) / count;
+    const auto widthOf = [&](const QString& word) { return kCourierWidth * fontSize * word.size(); };
+    m_usesCourier = true;
+
+    // Page space runs upwards, so the area's top is its greatest y.
+    const qreal firstBaseline = area.y() + area.height() - fontSize;
+    int column = 0;
+    qreal baseline = firstBaseline;
+    const auto setLine = [&](const QStringList& words, qreal indent, bool stretched) {
+        if (baseline < area.y()) {
+            ++column;
+            baseline = firstBaseline;
+        }
+        qreal inked = 0;
+        for (const QString& word : words)
+            inked += widthOf(word);
+        const qreal gap = stretched && words.size() > 1 ? (width - indent - inked) / (words.size() - 1)
+                                                        : widthOf(QStringLiteral(" "));
+        QByteArray shown;
+        for (const QString& word : words)
+            shown += (shown.isEmpty() ? "(" : numbers({-gap / fontSize * 1000}) + '(') + word.toLatin1() + ") ";
+        contents("BT /F3 " + numbers({fontSize}) + "Tf "
+                 + numbers({area.left() + column * (width + gutter) + indent, baseline}) + "Td [" + shown + "] TJ ET");
+        baseline -= kLineStep * fontSize;
+    };
+
+    for (const QString& paragraph : paragraphs) {
+        QStringList line;
+        qreal indent = kIndent * fontSize;
+        for (const QString& word : paragraph.split(' ', Qt::SkipEmptyParts)) {
+            if (!line.isEmpty() && indent + widthOf(line.join(' ') + ' ' + word) > width) {
+                setLine(line, indent, true);
+                line.clear();
+                indent = 0;
+            }
+            line << word;
+        }
+        setLine(line, indent, false);
+    }
+    return *this;
+}
+
 PdfBuilder& PdfBuilder::picture(QRectF area, const QImage& image)
 {
     QImage rgb = image.convertToFormat(QImage::Format_RGB888);
@@ -266,6 +315,8 @@ void PdfBuilder::finish()
         "/F1 " + reference(add("<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>"));
     if (!m_characters.isEmpty())
         fonts += "/F2 " + reference(add(unicodeFont()));
+    if (m_usesCourier)
+        fonts += "/F3 " + reference(add("<</Type/Font/Subtype/Type1/BaseFont/Courier/Encoding/WinAnsiEncoding>>"));
 
     QByteArray kids;
     for (const Page& page : m_pages) {

@@ -33,6 +33,10 @@ public:
 
     /// Any text can be extracted again, but not every script has glyphs to be drawn with.
     PdfBuilder& text(const QString& text, QPointF baseline, qreal fontSize = 12);
+    /// Sets ASCII paragraphs as a typesetter sets justified columns: in Courier, words placed one by one with no blanks
+    /// drawn, every line but a paragraph's last stretched to the column's width, so that gaps between words run wide.
+    /// A paragraph's first line is indented; \p area is filled one column after the other, from its top.
+    PdfBuilder& columns(const QStringList& paragraphs, int count, QRectF area, qreal fontSize = 10);
     /// Red, unless a picture is given.
     PdfBuilder& picture(QRectF area, const QImage& image = {});
     /// A path, filled with blue.
@@ -80,6 +84,7 @@ private:
     QByteArray m_info;
     QStringList m_encryption; ///< Arguments for qpdf.
     int m_fileSize = 0;
+    bool m_usesCourier = false;
 };
 
 } // namespace test

@@ -1,6 +1,7 @@
 #include "tests/support/pdf_tools.h"
 
 #include <QProcess>
+#include <QXmlStreamReader>
 
 #include <stdexcept>
 
@@ -38,6 +39,26 @@ QStringList pdfPageTexts(const QString& path, const QString& password)
     pages.removeLast();
     for (QString& page : pages)
         page = page.simplified();
+    return pages;
+}
+
+QVector<QVector<PdfWord>> pdfPageWords(const QString& path)
+{
+    const Outcome text = run("pdftotext", {"-bbox", "-enc", "UTF-8", path, "-"});
+    QVector<QVector<PdfWord>> pages;
+    QXmlStreamReader page(text.output);
+    while (!page.atEnd()) {
+        if (page.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (page.name() == QLatin1String("page")) {
+            pages.append(QVector<PdfWord>());
+        } else if (page.name() == QLatin1String("word") && !pages.isEmpty()) {
+            const QXmlStreamAttributes at = page.attributes();
+            const QPointF topLeft(at.value("xMin").toDouble(), at.value("yMin").toDouble());
+            const QPointF bottomRight(at.value("xMax").toDouble(), at.value("yMax").toDouble());
+            pages.last().append({page.readElementText(), QRectF(topLeft, bottomRight)});
+        }
+    }
     return pages;
 }
 

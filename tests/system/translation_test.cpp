@@ -12,27 +12,52 @@ using testing::ElementsAre;
 class StandInPage : public test::HostTest
 {
 protected:
+    /// Opens the document, and the assistant's page once the plug-in is loaded and the document is on the page.
+    test::WebPage openAssistant(const test::PdfBuilder& pdf, const QString& name)
+    {
+        host().login().signIn();
+        const devhost::MainWindow& window = test::openWindow(desktop());
+        host().startPlugin(devhost::Plugin::loadLibrary(host().pluginPath()));
+        EXPECT_TRUE(test::waitUntil([&] { return window.ribbon().findAction("Ribbon_Action_AI"); }));
+        open(pdf, name);
+
+        window.ribbon().findAction("Ribbon_Action_AI")->trigger();
+        test::WebPage page(window.taskPanes().paneWidget("AiAssistant"));
+        page.waitUntilLoaded();
+        page.waitUntil("document.querySelector('#translate').onclick && document.body.innerText.includes("
+                       + test::WebPage::quoted(name) + ")");
+        return page;
+    }
+
+    static void press(test::WebPage& page, const QString& id)
+    {
+        page.run("document.getElementById('" + id + "').click()");
+    }
+
     static void waitForStatus(test::WebPage& page, const QString& status)
     {
         page.waitUntil("document.querySelector('#job-status').textContent === " + test::WebPage::quoted(status));
+    }
+
+    /// The pairs of words whose boxes overlap.
+    static int overlaps(const QVector<test::PdfWord>& words)
+    {
+        int count = 0;
+        for (auto word = words.begin(); word != words.end(); ++word) {
+            count += static_cast<int>(std::count_if(
+                word + 1, words.end(), [&](const test::PdfWord& other) { return other.box.intersects(word->box); }));
+        }
+        return count;
     }
 };
 
 TEST_F(StandInPage, TranslatesADocumentWithAStopOnTheWay)
 {
-    host().login().signIn();
-    const devhost::MainWindow& window = test::openWindow(desktop());
-    host().startPlugin(devhost::Plugin::loadLibrary(host().pluginPath()));
-    ASSERT_TRUE(test::waitUntil([&] { return window.ribbon().findAction("Ribbon_Action_AI"); }));
-    devhost::Document* source =
-        open(test::PdfBuilder().page({"Прилив"}).page().page({"潮水每天涨两次也退两次"}), "tides.pdf");
+    test::WebPage page =
+        openAssistant(test::PdfBuilder().page({"Прилив"}).page().page({"潮水每天涨两次也退两次"}), "tides.pdf");
+    devhost::Document* source = editor().activeDocument();
     const QByteArray before = test::readFile(source->path());
-
-    window.ribbon().findAction("Ribbon_Action_AI")->trigger();
-    test::WebPage page(window.taskPanes().paneWidget("AiAssistant"));
-    page.waitUntilLoaded();
-    page.waitUntil("document.querySelector('#translate').onclick && document.body.innerText.includes('tides.pdf')");
-    const auto press = [&page](const QString& id) { page.run("document.getElementById('" + id + "').click()"); };
+    const auto press = [&page](const QString& id) { StandInPage::press(page, id); };
 
     // Both in one script, so that the stop comes while the first page is out.
     page.run("for (const id of ['translate', 'cancel']) document.getElementById(id).click()");
@@ -55,6 +80,51 @@ TEST_F(StandInPage, TranslatesADocumentWithAStopOnTheWay)
 
     editor().close(source);
     EXPECT_FALSE(QFile::exists(result));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StandInPage, SetsEachTranslationInsideItsOwnLinesOnColumnsAndForms)
+{
+    const QStringList paragraphs{
+        "The tide comes in twice a day and goes out just as often, because the moon pulls the water of the oceans "
+        "towards itself while the earth turns beneath it, so that every coast meets high and low water in turn.",
+        "Near the shore the difference between high and low water depends on the shape of the coastline, the depth "
+        "of the sea floor and the width of the bays, which can funnel the incoming water into remarkably high tides.",
+        "Sailors have always watched the tables of the tides, since a harbour that is easily entered at high water "
+        "may leave a vessel stranded on mud flats a few hours later, far from the channel that leads out to sea.",
+        "Fishermen, birds and seals follow the rhythm of the water as well, and whole landscapes of sand, channels "
+        "and salt marsh appear and vanish twice a day along the flat coasts of the northern seas.",
+    };
+    // Two paragraphs fill each column. A form's labels sit closer than the widest gaps between words, and the line
+    // below them reaches as far as the last one.
+    const std::vector<std::pair<QString, qreal>> labels{
+        {"Name", 72}, {"Agree to privacy policy", 130}, {"Other", 255}, {"Date", 300}};
+    const QString note = "Please sign and date the form before you hand it in at the desk.";
+    test::PdfBuilder pdf;
+    pdf.page().columns(paragraphs, 2, {72, 510, 468, 150});
+    for (const auto& [label, left] : labels)
+        pdf.text(label, {left, 200}, 10);
+    pdf.text(note, {72, 188}, 10);
+    test::WebPage page = openAssistant(pdf, "columns.pdf");
+
+    press(page, "translate");
+    waitForStatus(page, "Finished: 1 of 1 page.");
+    press(page, "view");
+    const QString result = editor().activeDocument()->path();
+    const QVector<QVector<test::PdfWord>> words = test::pdfPageWords(result);
+    ASSERT_EQ(words.size(), 2);
+    EXPECT_LE(overlaps(words[1]), overlaps(words[0]));
+
+    // The service marks each text once: paragraphs are whole, and each label is one text.
+    const auto marks =
+        std::count_if(words[1].begin(), words[1].end(), [](const test::PdfWord& word) { return word.text == "[fr]"; });
+    EXPECT_EQ(marks, paragraphs.size() + labels.size() + 1);
+    const QString translated = test::pdfPageTexts(result).value(1);
+    for (const auto& [label, left] : labels)
+        EXPECT_TRUE(translated.contains("[fr] " + label + " [fr]")) << label.toStdString();
 }
 
 } // namespace

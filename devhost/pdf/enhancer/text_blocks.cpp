@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace devhost::pdf {
@@ -16,6 +17,12 @@ constexpr float kWidestLineStep = 1.7F;
 constexpr float kLineStepTolerance = 0.2F;
 constexpr float kIndent = 0.5F;
 constexpr float kLongestWord = 10;
+/// Justified lines stretch the gaps between their words this far, and MuPDF cuts its lines at gaps much smaller.
+constexpr float kWidestWordGap = 3;
+constexpr float kSameBaseline = 0.2F;
+constexpr float kEdgeTolerance = 0.05F;
+/// Letters that hang into the margin move the ends of justified lines this far.
+constexpr float kJustifiedTolerance = 0.2F;
 /// How far any letter reaches above and below its baseline. Some fonts claim much less, and their text would be missed.
 constexpr float kLeastAscent = 0.6F;
 constexpr float kLeastDescent = 0.2F;
@@ -64,6 +71,65 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line)
     return block;
 }
 
+bool isAlong(const TextBlock& block, const TextBlock& line)
+{
+    constexpr float kSameDirection = 0.999F;
+    return block.toView.a * line.toView.a + block.toView.b * line.toView.b >= kSameDirection;
+}
+
+/// Whether \p other lies above (\p side -1) or below (1) \p line, which reaches to \p end, on one of the two lines
+/// next to it.
+bool isBeside(const TextBlock& line, float end, const TextBlock& other, int side)
+{
+    constexpr float kFarthest = 2 * kWidestLineStep;
+    const float step = static_cast<float>(side) * (other.baselines.y0 - line.baselines.y0);
+    const float size = line.style.size;
+    return isAlong(line, other) && step > size / 2 && step < kFarthest * size && other.baselines.x1 > line.baselines.x0
+           && other.baselines.x0 < end;
+}
+
+bool isOnTheSameLine(const TextBlock& line, const TextBlock& piece)
+{
+    const float size = line.style.size;
+    return isAlong(line, piece) && std::abs(piece.baselines.y0 - line.baselines.y0) <= kSameBaseline * size
+           && std::abs(piece.style.size - size) <= kSizeTolerance * size;
+}
+
+/// Whether the piece \p next goes on \p line across a gap between two words. Justified lines end where those above or
+/// below them do, and these reach into the gaps. A gutter between columns, or the space between a form's labels or a
+/// table's cells, is free of text there, or the next piece starts where those lines start one too.
+bool goesOn(const std::vector<TextBlock>& pieces, const TextBlock& line, std::size_t next)
+{
+    const TextBlock& piece = pieces[next];
+    const float size = line.style.size;
+    const float start = line.baselines.x1 + kEdgeTolerance * size;
+    const float end = piece.baselines.x0 - kEdgeTolerance * size;
+    if (!isOnTheSameLine(line, piece) || end < start || end - start > kWidestWordGap * size)
+        return false;
+    std::size_t last = next;
+    while (last + 1 < pieces.size() && isOnTheSameLine(line, pieces[last + 1]))
+        ++last;
+    const float lineEnd = pieces[last].baselines.x1;
+
+    bool isBridged = false;
+    bool isJustified = false;
+    bool startsColumn = true;
+    for (const int side : {-1, 1}) {
+        bool hasLine = false;
+        bool isAligned = false;
+        for (const TextBlock& other : pieces) {
+            if (!isBeside(line, lineEnd, other, side))
+                continue;
+            hasLine = true;
+            isBridged = isBridged || (other.baselines.x0 < end && other.baselines.x1 > start);
+            isJustified = isJustified || std::abs(other.baselines.x1 - lineEnd) < kJustifiedTolerance * size;
+            isAligned = isAligned || std::abs(other.baselines.x0 - piece.baselines.x0) < kEdgeTolerance * size;
+        }
+        startsColumn = startsColumn && (isAligned || !hasLine);
+    }
+    return isBridged && isJustified && !startsColumn;
+}
+
 bool startsListItem(const TextBlock& line)
 {
     return QStringView(u"•◦▪●‣∙").contains(line.text.front());
@@ -73,23 +139,22 @@ bool startsListItem(const TextBlock& line)
 /// part widely spaced lines, and join headings, lists and the rows of tables.
 bool continues(const TextBlock& block, const fz_rect& last, const TextBlock& line)
 {
-    constexpr float kSameDirection = 0.999F;
     const float size = block.style.size;
-    if (block.toView.a * line.toView.a + block.toView.b * line.toView.b < kSameDirection
-        || std::abs(line.style.size - size) > kSizeTolerance * size || startsListItem(line))
+    if (!isAlong(block, line) || std::abs(line.style.size - size) > kSizeTolerance * size || startsListItem(line))
         return false;
 
     const fz_rect& next = line.baselines;
     const float step = next.y0 - last.y0;
     const bool isBelow = step > size / 2 && step < kWidestLineStep * size && next.x0 < last.x1 && next.x1 > last.x0;
     const bool lastIsFull = last.x1 > std::max(block.baselines.x1, next.x1) - kLongestWord * size;
-    if (!isBelow || !lastIsFull)
+    // An indented line begins a paragraph, also after a paragraph's last line at the top of a column.
+    if (!isBelow || !lastIsFull || next.x0 > last.x0 + kIndent * size)
         return false;
     if (block.lines.size() == 1)
         return true;
 
     const float usualStep = (last.y0 - block.baselines.y0) / static_cast<float>(block.lines.size() - 1);
-    return step < usualStep + kLineStepTolerance * size && next.x0 < last.x0 + kIndent * size;
+    return step < usualStep + kLineStepTolerance * size;
 }
 
 char32_t lastCharacterOf(const QString& text)
@@ -129,12 +194,27 @@ bool isWrittenWithoutSpaces(char32_t character)
     }
 }
 
-void append(TextBlock& block, const TextBlock& line)
+void appendText(QString& text, const QString& next)
 {
     // A line break in Chinese or Japanese text is no gap between words.
     const bool spaced =
-        !isWrittenWithoutSpaces(lastCharacterOf(block.text)) && !isWrittenWithoutSpaces(firstCharacterOf(line.text));
-    block.text += spaced ? ' ' + line.text : line.text;
+        !isWrittenWithoutSpaces(lastCharacterOf(text)) && !isWrittenWithoutSpaces(firstCharacterOf(next));
+    text += spaced ? ' ' + next : next;
+}
+
+/// Joins two pieces of one line.
+void extend(TextBlock& line, const TextBlock& piece)
+{
+    if (piece.text.size() > line.text.size())
+        line.style = piece.style;
+    appendText(line.text, piece.text);
+    line.lines.front() = fz_union_rect(line.lines.front(), piece.lines.front());
+    line.baselines.x1 = piece.baselines.x1;
+}
+
+void append(TextBlock& block, const TextBlock& line)
+{
+    appendText(block.text, line.text);
     block.lines.push_back(line.lines.front());
     block.baselines = {std::min(block.baselines.x0, line.baselines.x0), block.baselines.y0,
                        std::max(block.baselines.x1, line.baselines.x1), line.baselines.y1};
@@ -147,17 +227,50 @@ bool hasNeighbour(const std::vector<TextBlock>& lines, std::size_t index)
            && std::abs(lines[index + 1].baselines.y0 - lines[index].baselines.y0) < lines[index].style.size / 2;
 }
 
-std::vector<TextBlock> linesOf(const Page& page)
+/// Where a line's letters surely are, in the page's view; the place of its new text is the union of these.
+fz_rect coreOf(const TextBlock& line)
 {
-    std::vector<TextBlock> lines;
+    const float size = line.style.size;
+    const fz_rect& baseline = line.baselines;
+    return fz_transform_rect(
+        {baseline.x0, baseline.y0 - kLeastAscent * size, baseline.x1, baseline.y0 + kLeastDescent * size}, line.toView);
+}
+
+/// Whether \p area meets the core of a line outside those from \p first to \p last.
+bool meetsOthers(const std::vector<fz_rect>& cores, fz_rect area, std::size_t first, std::size_t last)
+{
+    for (std::size_t i = 0; i < cores.size(); ++i) {
+        if ((i < first || i > last) && !fz_is_empty_rect(fz_intersect_rect(area, cores[i])))
+            return true;
+    }
+    return false;
+}
+
+/// MuPDF's lines, which are cut at wide gaps.
+std::vector<TextBlock> piecesOf(const Page& page)
+{
+    std::vector<TextBlock> pieces;
     const Ref<fz_stext_page> text = structuredText(page, FZ_STEXT_MEDIABOX_CLIP);
     for (const fz_stext_block* block = text->first_block; block; block = block->next) {
         if (block->type != FZ_STEXT_BLOCK_TEXT)
             continue;
         for (const fz_stext_line* line = block->u.t.first_line; line; line = line->next) {
             if (TextBlock found = blockOf(page.engine(), *line); !found.text.isEmpty())
-                lines.push_back(std::move(found));
+                pieces.push_back(std::move(found));
         }
+    }
+    return pieces;
+}
+
+std::vector<TextBlock> linesOf(const Page& page)
+{
+    const std::vector<TextBlock> pieces = piecesOf(page);
+    std::vector<TextBlock> lines;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!lines.empty() && goesOn(pieces, lines.back(), i))
+            extend(lines.back(), pieces[i]);
+        else
+            lines.push_back(pieces[i]);
     }
     return lines;
 }
@@ -167,12 +280,25 @@ std::vector<TextBlock> linesOf(const Page& page)
 std::vector<TextBlock> findTextBlocks(const Page& page)
 {
     const std::vector<TextBlock> lines = linesOf(page);
+    std::vector<fz_rect> cores;
+    cores.reserve(lines.size());
+    std::transform(lines.begin(), lines.end(), std::back_inserter(cores), coreOf);
+
+    // The new texts are set inside the union of their lines' cores, so no two of these may meet.
     std::vector<TextBlock> blocks;
+    std::size_t first = 0;
+    fz_rect area = fz_empty_rect;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0 && continues(blocks.back(), lines[i - 1].baselines, lines[i]) && !hasNeighbour(lines, i))
+        const fz_rect grown = fz_union_rect(area, cores[i]);
+        if (i > 0 && continues(blocks.back(), lines[i - 1].baselines, lines[i]) && !hasNeighbour(lines, i)
+            && !meetsOthers(cores, grown, first, i)) {
             append(blocks.back(), lines[i]);
-        else
+            area = grown;
+        } else {
             blocks.push_back(lines[i]);
+            first = i;
+            area = cores[i];
+        }
     }
     return blocks;
 }

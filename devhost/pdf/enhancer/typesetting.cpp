@@ -14,6 +14,8 @@ constexpr float kShrinkStep = 0.95F;
 constexpr float kAscent = 0.8F;
 constexpr float kTightestLineStep = 1.1F;
 constexpr float kSlack = 0.05F;
+/// Glyphs give their widths in thousandths of the size.
+constexpr float kUnitsPerSize = 1000;
 
 /// What lies between two places where a line may break. Widths are parts of the size.
 struct Word {
@@ -30,7 +32,7 @@ std::vector<Word> wordsOf(const QString& text, const TextStyle& style, GlyphStor
         Word& word = words.emplace_back();
         for (const uint character : text.midRef(start, end - start).toUcs4()) {
             word.glyphs.push_back(&store.glyph(style, character));
-            word.width += static_cast<float>(word.glyphs.back()->width) / 1000;
+            word.width += static_cast<float>(word.glyphs.back()->width) / kUnitsPerSize;
             if (character != ' ')
                 word.inkedWidth = word.width;
         }
@@ -68,6 +70,24 @@ bool fill(Paragraph& paragraph, const std::vector<Word>& words, const TextBlock&
     return fits;
 }
 
+/// Leaves out what runs past the block's box, once the words do not fit even at the smallest size.
+void cutToBox(Paragraph& paragraph, const TextBlock& block)
+{
+    const fz_rect& box = block.baselines;
+    const float lastBaseline = box.y1 + kSlack * paragraph.size;
+    const float measure = (box.x1 - box.x0) / paragraph.size + kSlack;
+    while (paragraph.lines.size() > 1 && paragraph.lines.back().origin.y > lastBaseline)
+        paragraph.lines.pop_back();
+    for (Paragraph::Line& line : paragraph.lines) {
+        float used = 0;
+        const auto pastTheEdge = std::find_if(line.glyphs.begin(), line.glyphs.end(), [&](const Glyph* glyph) {
+            used += static_cast<float>(glyph->width) / kUnitsPerSize;
+            return used > measure;
+        });
+        line.glyphs.erase(pastTheEdge, line.glyphs.end());
+    }
+}
+
 } // namespace
 
 Paragraph typeset(const QString& text, const TextBlock& block, GlyphStore& store)
@@ -76,8 +96,11 @@ Paragraph typeset(const QString& text, const TextBlock& block, GlyphStore& store
     Paragraph paragraph{block.style.size, {}};
     if (!qIsFinite(paragraph.size) || paragraph.size <= 0)
         return paragraph;
-    while (!fill(paragraph, words, block) && paragraph.size > kSmallestSize)
+    bool fits = fill(paragraph, words, block);
+    for (; !fits && paragraph.size > kSmallestSize; fits = fill(paragraph, words, block))
         paragraph.size *= kShrinkStep;
+    if (!fits)
+        cutToBox(paragraph, block);
     return paragraph;
 }
 

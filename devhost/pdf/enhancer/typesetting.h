@@ -15,7 +15,7 @@ struct Paragraph {
 };
 
 /// Breaks \p text into lines that fill the block's box, in its style, and smaller when they would not fit.
-/// A text that does not fit even at the smallest size runs over. Throws Error.
+/// What does not fit even at the smallest size is left out, so the text never leaves the box. Throws Error.
 Paragraph typeset(const QString& text, const TextBlock& block, GlyphStore& store);
 
 } // namespace devhost::pdf
