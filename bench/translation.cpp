@@ -20,6 +20,31 @@ bench::Ratio::Work translating(int pageCount)
     };
 }
 
+/// One page of two justified columns, whose lines MuPDF cuts at every gap between words.
+bench::Ratio::Work translatingColumns(int paragraphCount)
+{
+    constexpr qreal kPageWidth = 612;
+    constexpr qreal kHeightPerParagraph = 35; // Half of what one takes, so that both columns are filled.
+    const QString paragraph = "The tide comes in twice a day and goes out just as often, because the moon pulls the "
+                              "water of the oceans towards itself while the earth turns beneath it.";
+    const qreal height = kHeightPerParagraph * paragraphCount;
+    return [=](benchmark::State& state) {
+        test::TestHost host;
+        host.open(test::PdfBuilder()
+                      .page({}, {kPageWidth, height + 144})
+                      .columns(QVector<QString>(paragraphCount, paragraph).toList(), 2, {72, 72, 468, height}));
+        for ([[maybe_unused]] const auto round : state) {
+            test::Translator translator;
+            translator.start("1");
+            if (translator.batches.at(0)["texts"].size() < static_cast<Json::ArrayIndex>(paragraphCount))
+                state.SkipWithError("The page's paragraphs were not found");
+            translator.answerAll();
+        }
+    };
+}
+
 const bench::Ratio growth("translation/end to end, 1,000 pages to 100", 15, translating(1'000), translating(100));
+const bench::Ratio columns("translation/a page of justified columns, 1,000 paragraphs to 100", 15,
+                           translatingColumns(1'000), translatingColumns(100));
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "devhost/pdf/enhancer/replacement.h"
 
 #include "devhost/pdf/document.h"
+#include "devhost/pdf/enhancer/key_index.h"
 #include "devhost/pdf/enhancer/typesetting.h"
 #include "devhost/pdf/objects.h"
 #include "devhost/pdf/page.h"
@@ -45,6 +46,34 @@ void beginTextsAtTheOrigin(pdf_processor& filter)
     };
 }
 
+/// The lines whose text is replaced, in the page's view.
+class ReplacedLines
+{
+public:
+    ReplacedLines(std::vector<fz_rect> lines, fz_matrix pageToView)
+        : m_lines(std::move(lines))
+        , m_pageToView(pageToView)
+    {
+        for (const fz_rect& line : m_lines)
+            m_tallest = std::max(m_tallest, line.y1 - line.y0);
+    }
+
+    bool cover(fz_matrix glyphToPage) const
+    {
+        // The boxes of close lines overlap, but not at half the height of a small letter.
+        constexpr fz_point kInsideGlyph{0.05F, 0.3F};
+        const fz_point point = fz_transform_point(kInsideGlyph, fz_concat(glyphToPage, m_pageToView));
+        return m_byTop.findIn(point.y - m_tallest, point.y,
+                              [&](std::size_t i) { return fz_is_point_inside_rect(point, m_lines[i]); });
+    }
+
+private:
+    std::vector<fz_rect> m_lines; ///< Before the index, which is made of them.
+    fz_matrix m_pageToView;
+    float m_tallest = 0;
+    KeyIndex m_byTop{m_lines, [](const fz_rect& line) { return line.y0; }};
+};
+
 } // namespace
 
 Replacements::Replacements(Page& page)
@@ -70,24 +99,17 @@ void Replacements::write() const
     engine.call(pdf_dict_put, m_page.dictionary()->value, PDF_NAME(Contents), contents);
 }
 
-bool Replacements::covers(fz_matrix glyphToPage) const
-{
-    // The boxes of close lines overlap, but not at half the height of a small letter.
-    constexpr fz_point kInsideGlyph{0.05F, 0.3F};
-    const fz_point point = fz_transform_point(kInsideGlyph, fz_concat(glyphToPage, toNative(m_page.viewMatrix())));
-    return std::any_of(m_replacements.begin(), m_replacements.end(), [point](const Replacement& replacement) {
-        const std::vector<fz_rect>& lines = replacement.block.lines;
-        return std::any_of(lines.begin(), lines.end(),
-                           [point](fz_rect line) { return fz_is_point_inside_rect(point, line); });
-    });
-}
-
 QByteArray Replacements::remainingContents(pdf_obj* usedResources) const
 {
+    std::vector<fz_rect> lines;
+    for (const Replacement& replacement : m_replacements)
+        lines.insert(lines.end(), replacement.block.lines.begin(), replacement.block.lines.end());
+    const ReplacedLines replaced(std::move(lines), toNative(m_page.viewMatrix()));
+
     pdf_filter_options options{};
-    options.opaque = const_cast<Replacements*>(this);
-    options.text_filter = [](fz_context*, void* self, int*, int, fz_matrix glyph, fz_matrix toPage, fz_rect) -> int {
-        return static_cast<const Replacements*>(self)->covers(fz_concat(glyph, toPage));
+    options.opaque = const_cast<ReplacedLines*>(&replaced);
+    options.text_filter = [](fz_context*, void* lines, int*, int, fz_matrix glyph, fz_matrix toPage, fz_rect) -> int {
+        return static_cast<const ReplacedLines*>(lines)->cover(fz_concat(glyph, toPage));
     };
     options.sanitize = true;
     options.instance_forms = true; // Other pages may draw the same form.

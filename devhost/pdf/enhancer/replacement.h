@@ -25,7 +25,6 @@ private:
         QString text;
     };
 
-    bool covers(fz_matrix glyphToPage) const;
     QByteArray remainingContents(pdf_obj* usedResources) const;
     QByteArray newContents(pdf_obj* resources) const;
 

@@ -1,0 +1,221 @@
+#include "devhost/pdf/enhancer/lines.h"
+
+#include "devhost/pdf/enhancer/key_index.h"
+#include "devhost/pdf/page.h"
+#include "devhost/pdf/structured_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace devhost::pdf {
+namespace {
+
+/// These are parts of the size of the text.
+constexpr float kFarthest = 2 * kWidestLineStep;
+/// Justified lines stretch the gaps between their words this far, and MuPDF cuts its lines at gaps much smaller.
+constexpr float kWidestWordGap = 3;
+constexpr float kSameBaseline = 0.2F;
+constexpr float kEdgeTolerance = 0.05F;
+/// Letters that hang into the margin move the ends of justified lines this far.
+constexpr float kJustifiedTolerance = 0.2F;
+
+TextStyle styleOf(const Engine& engine, const fz_stext_char& character)
+{
+    const QByteArray name = engine.call(fz_font_name, character.font);
+    // MuPDF takes most embedded fonts for serifed ones, whatever they look like.
+    const bool isSans = name.contains("Sans") || name.contains("Helvetica") || name.contains("Arial");
+    return {engine.call(fz_font_is_serif, character.font) && !isSans, engine.call(fz_font_is_bold, character.font) != 0,
+            engine.call(fz_font_is_italic, character.font) != 0, character.size, character.color};
+}
+
+/// A block of this line alone; without text when the line is blank.
+TextBlock blockOf(const Engine& engine, const fz_stext_line& line)
+{
+    TextBlock block;
+    std::wstring text;
+    std::vector<const fz_stext_char*> inked;
+    for (const fz_stext_char* character = line.first_char; character; character = character->next) {
+        text += validCharacter(character->c);
+        if (!QChar::isSpace(static_cast<uint>(text.back())))
+            inked.push_back(character);
+    }
+    if (inked.empty())
+        return block;
+
+    const fz_stext_char& middle = *inked[inked.size() / 2];
+    block.text = QString::fromStdWString(text).trimmed();
+    block.style = styleOf(engine, middle);
+    block.toView = {line.dir.x, line.dir.y, -line.dir.y, line.dir.x, 0, 0};
+
+    const fz_matrix fromView = fz_invert_matrix(block.toView);
+    for (const fz_stext_char* character : inked) {
+        const fz_rect box = fz_rect_from_quad(fz_transform_quad(character->quad, fromView));
+        block.baselines.x0 = std::min(block.baselines.x0, box.x0);
+        block.baselines.x1 = std::max(block.baselines.x1, box.x1);
+    }
+    block.baselines.y0 = block.baselines.y1 = fz_transform_point(middle.origin, fromView).y;
+
+    // In the block's space y grows downwards, so the ascent lies below the baseline's y.
+    const float size = block.style.size;
+    const fz_rect leastBox{block.baselines.x0, block.baselines.y0 - kLeastAscent * size, block.baselines.x1,
+                           block.baselines.y0 + kLeastDescent * size};
+    block.lines = {fz_union_rect(line.bbox, fz_transform_rect(leastBox, block.toView))};
+    return block;
+}
+
+/// Whether \p other lies above (\p side -1) or below (1) \p line, which reaches to \p end, on one of the two lines
+/// next to it.
+bool isBeside(const TextBlock& line, float end, const TextBlock& other, int side)
+{
+    const float step = static_cast<float>(side) * (other.baselines.y0 - line.baselines.y0);
+    const float size = line.style.size;
+    return isAlong(line, other) && step > size / 2 && step < kFarthest * size && other.baselines.x1 > line.baselines.x0
+           && other.baselines.x0 < end;
+}
+
+bool isOnTheSameLine(const TextBlock& line, const TextBlock& piece)
+{
+    const float size = line.style.size;
+    return isAlong(line, piece) && std::abs(piece.baselines.y0 - line.baselines.y0) <= kSameBaseline * size
+           && std::abs(piece.style.size - size) <= kSizeTolerance * size;
+}
+
+/// MuPDF's lines, with a way to find those near each other.
+struct Pieces {
+    std::vector<TextBlock> pieces; ///< Before the index, which is made of them.
+    KeyIndex byBaseline{pieces, [](const TextBlock& piece) { return piece.baselines.y0; }};
+};
+
+/// Whether the piece \p next goes on \p line across a gap between two words. Justified lines end where those above or
+/// below them do, and these reach into the gaps. A gutter between columns, or the space between a form's labels or a
+/// table's cells, is free of text there, or the next piece starts where those lines start one too.
+bool goesOn(const Pieces& all, const TextBlock& line, std::size_t next)
+{
+    const std::vector<TextBlock>& pieces = all.pieces;
+    const TextBlock& piece = pieces[next];
+    const float size = line.style.size;
+    const float start = line.baselines.x1 + kEdgeTolerance * size;
+    const float end = piece.baselines.x0 - kEdgeTolerance * size;
+    if (!isOnTheSameLine(line, piece) || end < start || end - start > kWidestWordGap * size)
+        return false;
+    std::size_t last = next;
+    while (last + 1 < pieces.size() && isOnTheSameLine(line, pieces[last + 1]))
+        ++last;
+    const float lineEnd = pieces[last].baselines.x1;
+
+    bool isBridged = false;
+    bool isJustified = false;
+    bool startsColumn = true;
+    for (const int side : {-1, 1}) {
+        bool hasLine = false;
+        bool isAligned = false;
+        const float baseline = line.baselines.y0;
+        all.byBaseline.findIn(baseline - kFarthest * size, baseline + kFarthest * size, [&](std::size_t index) {
+            const TextBlock& other = pieces[index];
+            if (isBeside(line, lineEnd, other, side)) {
+                hasLine = true;
+                isBridged = isBridged || (other.baselines.x0 < end && other.baselines.x1 > start);
+                isJustified = isJustified || std::abs(other.baselines.x1 - lineEnd) < kJustifiedTolerance * size;
+                isAligned = isAligned || std::abs(other.baselines.x0 - piece.baselines.x0) < kEdgeTolerance * size;
+            }
+            return false;
+        });
+        startsColumn = startsColumn && (isAligned || !hasLine);
+    }
+    return isBridged && isJustified && !startsColumn;
+}
+
+char32_t lastCharacterOf(const QString& text)
+{
+    const int size = text.size();
+    if (size >= 2 && text[size - 1].isLowSurrogate() && text[size - 2].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[size - 2], text[size - 1]);
+    return size > 0 ? text[size - 1].unicode() : 0;
+}
+
+char32_t firstCharacterOf(const QString& text)
+{
+    if (text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[0], text[1]);
+    return text.isEmpty() ? 0 : text[0].unicode();
+}
+
+/// Whether the character belongs to a script that puts no space between words, or is one of its punctuation marks.
+bool isWrittenWithoutSpaces(char32_t character)
+{
+    constexpr std::pair<char32_t, char32_t> kPunctuation[] = {{0x3000, 0x303F}, {0xFF00, 0xFFEF}};
+    for (const auto& [first, last] : kPunctuation) {
+        if (character >= first && character <= last)
+            return true;
+    }
+    switch (QChar::script(character)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
+    case QChar::Script_Khmer:
+    case QChar::Script_Myanmar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Joins two pieces of one line.
+void extend(TextBlock& line, const TextBlock& piece)
+{
+    if (piece.text.size() > line.text.size())
+        line.style = piece.style;
+    appendText(line.text, piece.text);
+    line.lines.front() = fz_union_rect(line.lines.front(), piece.lines.front());
+    line.baselines.x1 = piece.baselines.x1;
+}
+
+/// MuPDF's lines, which are cut at wide gaps.
+std::vector<TextBlock> piecesOf(const Page& page)
+{
+    std::vector<TextBlock> pieces;
+    const Ref<fz_stext_page> text = structuredText(page, FZ_STEXT_MEDIABOX_CLIP);
+    for (const fz_stext_block* block = text->first_block; block; block = block->next) {
+        if (block->type != FZ_STEXT_BLOCK_TEXT)
+            continue;
+        for (const fz_stext_line* line = block->u.t.first_line; line; line = line->next) {
+            if (TextBlock found = blockOf(page.engine(), *line); !found.text.isEmpty())
+                pieces.push_back(std::move(found));
+        }
+    }
+    return pieces;
+}
+
+} // namespace
+
+bool isAlong(const TextBlock& block, const TextBlock& line)
+{
+    constexpr float kSameDirection = 0.999F;
+    return block.toView.a * line.toView.a + block.toView.b * line.toView.b >= kSameDirection;
+}
+
+void appendText(QString& text, const QString& next)
+{
+    // A line break in Chinese or Japanese text is no gap between words.
+    const bool spaced =
+        !isWrittenWithoutSpaces(lastCharacterOf(text)) && !isWrittenWithoutSpaces(firstCharacterOf(next));
+    text += spaced ? ' ' + next : next;
+}
+
+std::vector<TextBlock> findLines(const Page& page)
+{
+    const Pieces pieces{piecesOf(page)};
+    std::vector<TextBlock> lines;
+    for (std::size_t i = 0; i < pieces.pieces.size(); ++i) {
+        if (!lines.empty() && goesOn(pieces, lines.back(), i))
+            extend(lines.back(), pieces.pieces[i]);
+        else
+            lines.push_back(pieces.pieces[i]);
+    }
+    return lines;
+}
+
+} // namespace devhost::pdf
