@@ -6,6 +6,8 @@
 #include <QSpinBox>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace VUVUre {
 namespace {
@@ -168,6 +170,29 @@ TEST(SpinEdit, TakesTheValuesOfItsFormAndMeasuresLikeAQSpinBox)
     plain.setSuffix(" mm");
     EXPECT_EQ(box->sizeHint(), plain.sizeHint());
     EXPECT_EQ(box->minimumSizeHint(), plain.minimumSizeHint());
+}
+
+TEST(SpinEdit, TakesTheBoundsAndValueOfItsFormInAnyOrderAsAQSpinBoxDoes)
+{
+    using Properties = std::vector<std::pair<const char*, int>>;
+    for (const Properties& properties :
+         {Properties{{"minimum", 10}, {"maximum", 5}}, Properties{{"maximum", -5}, {"minimum", -3}, {"value", -9}},
+          Properties{{"value", 300}, {"maximum", 500}},
+          Properties{{"maximum", 500}, {"value", 300}, {"minimum", 400}}}) {
+        QString content;
+        QSpinBox plain;
+        plain.setRange(0, 100); // Where a spin edit starts, one above a QSpinBox.
+        for (const auto& [name, value] : properties) {
+            content += test::property(name, "number", QString::number(value));
+            plain.setProperty(name, value);
+        }
+        const test::Form form(test::widgetXml("QSpinBox", "spin", content));
+
+        for (const char* name : {"minimum", "maximum", "value"}) {
+            EXPECT_EQ(form.widget("spin")->property(name).toLongLong(), plain.property(name).toInt())
+                << content.toStdString() << " " << name;
+        }
+    }
 }
 
 TEST(Gallery, FilledSpinEdits)
