@@ -98,16 +98,17 @@ TEST_F(StandInPage, SetsEachTranslationInsideItsOwnLinesOnColumnsAndForms)
         "Fishermen, birds and seals follow the rhythm of the water as well, and whole landscapes of sand, channels "
         "and salt marsh appear and vanish twice a day along the flat coasts of the northern seas.",
     };
-    // Two paragraphs fill each column. A form's labels sit closer than the widest gaps between words, and the line
-    // below them reaches as far as the last one.
-    const std::vector<std::pair<QString, qreal>> labels{
-        {"Name", 72}, {"Agree to privacy policy", 130}, {"Other", 255}, {"Date", 300}};
+    // Two paragraphs fill each column. A form's labels sit closer than the widest gaps between words, two of them
+    // are kept apart by blanks in one text, and the line below them reaches as far as the last.
+    const QStringList labels{"Name", "Agree to privacy policy", "Other", "Date"};
     const QString note = "Please sign and date the form before you hand it in at the desk.";
     test::PdfBuilder pdf;
-    pdf.page().columns(paragraphs, 2, {72, 510, 468, 150});
-    for (const auto& [label, left] : labels)
-        pdf.text(label, {left, 200}, 10);
-    pdf.text(note, {72, 188}, 10);
+    pdf.page()
+        .columns(paragraphs, 2, {72, 510, 468, 150})
+        .text(labels[0], {72, 200}, 10)
+        .text(labels[1] + QString(8, ' ') + labels[2], {130, 200}, 10)
+        .text(labels[3], {300, 200}, 10)
+        .text(note, {72, 188}, 10);
     test::WebPage page = openAssistant(pdf, "columns.pdf");
 
     press(page, "translate");
@@ -123,7 +124,7 @@ TEST_F(StandInPage, SetsEachTranslationInsideItsOwnLinesOnColumnsAndForms)
         std::count_if(words[1].begin(), words[1].end(), [](const test::PdfWord& word) { return word.text == "[fr]"; });
     EXPECT_EQ(marks, paragraphs.size() + labels.size() + 1);
     const QString translated = test::pdfPageTexts(result).value(1);
-    for (const auto& [label, left] : labels)
+    for (const QString& label : labels)
         EXPECT_TRUE(translated.contains("[fr] " + label + " [fr]")) << label.toStdString();
 }
 

@@ -29,15 +29,22 @@ TextStyle styleOf(const Engine& engine, const fz_stext_char& character)
             engine.call(fz_font_is_italic, character.font) != 0, character.size, character.color};
 }
 
-/// A block of this line alone; without text when the line is blank.
-TextBlock blockOf(const Engine& engine, const fz_stext_line& line)
+bool isBlank(const fz_stext_char& character)
+{
+    return QChar::isSpace(static_cast<uint>(validCharacter(character.c)));
+}
+
+/// A block of the characters of \p line from \p first up to \p end; without text when they are blank.
+TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const fz_stext_char* first, const fz_stext_char* end)
 {
     TextBlock block;
     std::wstring text;
     std::vector<const fz_stext_char*> inked;
-    for (const fz_stext_char* character = line.first_char; character; character = character->next) {
+    fz_rect inView = fz_empty_rect;
+    for (const fz_stext_char* character = first; character != end; character = character->next) {
         text += validCharacter(character->c);
-        if (!QChar::isSpace(static_cast<uint>(text.back())))
+        inView = fz_union_rect(inView, fz_rect_from_quad(character->quad));
+        if (!isBlank(*character))
             inked.push_back(character);
     }
     if (inked.empty())
@@ -60,8 +67,33 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line)
     const float size = block.style.size;
     const fz_rect leastBox{block.baselines.x0, block.baselines.y0 - kLeastAscent * size, block.baselines.x1,
                            block.baselines.y0 + kLeastDescent * size};
-    block.lines = {fz_union_rect(line.bbox, fz_transform_rect(leastBox, block.toView))};
+    block.lines = {fz_union_rect(inView, fz_transform_rect(leastBox, block.toView))};
     return block;
+}
+
+/// Where the next piece of \p line begins, after \p first: past more blanks than words have between them, such as
+/// keep a form's fields apart, or past a gap wider than any between words. Null when the line ends first.
+const fz_stext_char* nextPieceOf(const fz_stext_line& line, const fz_stext_char* first)
+{
+    constexpr int kMostBlanksBetweenWords = 2;
+    const auto along = [&line](fz_point point) { return point.x * line.dir.x + point.y * line.dir.y; };
+    int blanks = 0;
+    const fz_stext_char* lastInked = nullptr;
+    for (const fz_stext_char* character = first; character; character = character->next) {
+        if (isBlank(*character)) {
+            ++blanks;
+            continue;
+        }
+        const bool isApart =
+            lastInked
+            && (blanks > kMostBlanksBetweenWords
+                || along(character->quad.ll) - along(lastInked->quad.lr) > kWidestWordGap * character->size);
+        if (isApart)
+            return character;
+        lastInked = character;
+        blanks = 0;
+    }
+    return nullptr;
 }
 
 /// Whether \p other lies above (\p side -1) or below (1) \p line, which reaches to \p end, on one of the two lines
@@ -173,7 +205,7 @@ void extend(TextBlock& line, const TextBlock& piece)
     line.baselines.x1 = piece.baselines.x1;
 }
 
-/// MuPDF's lines, which are cut at wide gaps.
+/// MuPDF's lines, cut where they hold wide gaps. MuPDF cuts at smaller gaps of its own.
 std::vector<TextBlock> piecesOf(const Page& page)
 {
     std::vector<TextBlock> pieces;
@@ -182,8 +214,12 @@ std::vector<TextBlock> piecesOf(const Page& page)
         if (block->type != FZ_STEXT_BLOCK_TEXT)
             continue;
         for (const fz_stext_line* line = block->u.t.first_line; line; line = line->next) {
-            if (TextBlock found = blockOf(page.engine(), *line); !found.text.isEmpty())
-                pieces.push_back(std::move(found));
+            for (const fz_stext_char* first = line->first_char; first;) {
+                const fz_stext_char* end = nextPieceOf(*line, first);
+                if (TextBlock found = blockOf(page.engine(), *line, first, end); !found.text.isEmpty())
+                    pieces.push_back(std::move(found));
+                first = end;
+            }
         }
     }
     return pieces;
