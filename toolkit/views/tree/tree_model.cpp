@@ -3,9 +3,11 @@
 #include "toolkit/views/item_data.h"
 #include "toolkit/views/tree/image_hash_list.h"
 
+#include <QPointer>
 #include <QTreeView>
 
 #include <algorithm>
+#include <utility>
 
 namespace VUVUre {
 
@@ -90,6 +92,11 @@ void TreeModel::Update()
 
 void TreeModel::clear()
 {
+    // The sort holds the nodes that it orders.
+    if (m_sorts > 0) {
+        m_clearLater = true;
+        return;
+    }
     beginResetModel();
     m_sortItem = nullptr;
     RemoveAllItem();
@@ -154,7 +161,11 @@ void TreeModel::sort(int, Qt::SortOrder)
         return;
 
     Q_EMIT layoutAboutToBeChanged();
-    SortChildren(m_sortItem ? m_sortItem : Root(), m_sortRecursive);
+    ++m_sorts;
+    const bool alive = SortChildren(m_sortItem ? m_sortItem : Root(), m_sortRecursive);
+    if (!alive)
+        return;
+    --m_sorts;
 
     // The selection, the current node and the expanded ones follow their nodes to the new rows.
     const QModelIndexList before = persistentIndexList();
@@ -163,9 +174,11 @@ void TreeModel::sort(int, Qt::SortOrder)
         after << indexOf(ItemFromIndex(index));
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged();
+    if (m_sorts == 0 && std::exchange(m_clearLater, false))
+        clear();
 }
 
-void TreeModel::SortChildren(VirtTreeItem* node, bool recursive)
+bool TreeModel::SortChildren(VirtTreeItem* node, bool recursive)
 {
     // The children stay where they are meanwhile, so that the function may look around the tree.
     VirtTreeItem::Children& children = node->GetChildItems();
@@ -174,21 +187,33 @@ void TreeModel::SortChildren(VirtTreeItem* node, bool recursive)
         order.push_back(child.get());
     // A copy, because the function may set another in its place.
     const SortFunction isLess = m_sortFunction;
-    std::stable_sort(order.begin(), order.end(), [&isLess](VirtTreeItem* left, VirtTreeItem* right) {
-        return callerSortsBefore(isLess, left, right);
+    const QPointer<TreeModel> self = this;
+    std::stable_sort(order.begin(), order.end(), [&isLess, &self](VirtTreeItem* left, VirtTreeItem* right) {
+        // Once the function has destroyed the tree, its nodes are gone and their order does not matter.
+        return self && callerSortsBefore(isLess, left, right);
     });
+    if (!self)
+        return false;
 
     VirtTreeItem::Children sorted;
-    for (VirtTreeItem* child : order) {
+    for (VirtTreeItem* child : order)
         sorted.push_back(std::move(children[static_cast<std::size_t>(child->Row())]));
-        child->SetRow(static_cast<int>(sorted.size()) - 1);
+    // After those that the function has added.
+    for (auto& added : children) {
+        if (added)
+            sorted.push_back(std::move(added));
     }
+    for (std::size_t row = 0; row < sorted.size(); ++row)
+        sorted[row]->SetRow(static_cast<int>(row));
     children = std::move(sorted);
 
     if (recursive) {
-        for (VirtTreeItem* child : order)
-            SortChildren(child, true);
+        for (VirtTreeItem* child : order) {
+            if (!SortChildren(child, true))
+                return false;
+        }
     }
+    return true;
 }
 
 } // namespace VUVUre

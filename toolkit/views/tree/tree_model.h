@@ -34,7 +34,7 @@ public:
 
     /// Has the views read everything again.
     void Update();
-    /// Deletes all nodes.
+    /// Deletes all nodes; during a sort, once it is done.
     void clear();
     /// Deletes all nodes without telling the views.
     void RemoveAllItem() { m_root->RemoveChilds(); }
@@ -69,7 +69,8 @@ public:
 private:
     VirtTreeItem* nodeOrRoot(const QModelIndex& index) const;
     void checkTopLevel(Qt::CheckState state);
-    void SortChildren(VirtTreeItem* node, bool recursive);
+    /// False when the sort function has destroyed the model.
+    bool SortChildren(VirtTreeItem* node, bool recursive);
 
     const std::unique_ptr<VirtTreeItem> m_root = std::make_unique<VirtTreeItem>(nullptr);
     QTreeView* const m_view;
@@ -77,6 +78,8 @@ private:
     SortFunction m_sortFunction;
     VirtTreeItem* m_sortItem = nullptr;
     bool m_sortRecursive = false;
+    int m_sorts = 0;           ///< Sorts under way: the sort function may start one.
+    bool m_clearLater = false; ///< clear() was called during a sort.
     bool m_checkBoxes = false;
 };
 

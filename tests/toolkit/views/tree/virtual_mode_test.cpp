@@ -124,6 +124,46 @@ TEST_F(VirtualTree, SortFunctionThatThrowsMovesNothingAndEndsTheLayoutChange)
     EXPECT_EQ(outline(), "c(c2 c1) b a");
 }
 
+TEST_F(VirtualTree, SortFunctionMayAddRemoveOrDestroyNodes)
+{
+    const auto byText = [](VirtTreeItem* left, VirtTreeItem* right) { return left->GetText() < right->GetText(); };
+    fill("c(c2 c1) b a");
+    VirtTreeItem* added = nullptr;
+    tree->SetSortFunc([&](VirtTreeItem* left, VirtTreeItem* right) {
+        if (!added)
+            added = tree->AddVirtualTreeItem(L"0", nullptr, {});
+        return byText(left, right);
+    });
+    tree->SortVirtChildren(nullptr, true);
+    EXPECT_EQ(outline(), "a b c(c1 c2) 0") << "a node added meanwhile comes last";
+    EXPECT_EQ(tree->GetItemText(added), L"0");
+
+    tree->SetSortFunc([&](VirtTreeItem* left, VirtTreeItem* right) {
+        tree->RemoveAllVirtualItems();
+        return byText(left, right);
+    });
+    tree->SortVirtChildren(nullptr, true);
+    EXPECT_EQ(tree->ChildCount(tree->RootItem()), 0) << "the nodes go once the sort is done";
+
+    fill("b a");
+    tree->SetSortFunc([&](VirtTreeItem* left, VirtTreeItem* right) {
+        tree->SetVirtualMode(false);
+        return byText(left, right);
+    });
+    tree->SortVirtChildren(nullptr, true);
+    EXPECT_FALSE(tree->IsVirtualModeEnabled());
+    test::flushEvents();
+
+    tree->SetVirtualMode(true);
+    fill("b a");
+    tree->SetSortFunc([&](VirtTreeItem* left, VirtTreeItem* right) {
+        form.destroyWidgets();
+        return byText(left, right);
+    });
+    tree->SortVirtChildren(nullptr, true);
+    EXPECT_EQ(form.window(), nullptr);
+}
+
 TEST_F(VirtualTree, ColumnFitsWhatIsShownOnceTheNodesAreExpanded)
 {
     fill("A(Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa) B(B1)");
