@@ -5,6 +5,8 @@
 #include "toolkit/views/tree/item_walks.h"
 #include "toolkit/views/tree/tree_impl.h"
 
+#include <QScopedValueRollback>
+
 #include <utility>
 
 namespace VUVUre {
@@ -38,7 +40,7 @@ std::unique_ptr<QStandardItem> TreeView::impl::makeItem(const QString& text, any
 QStandardItem* TreeView::impl::insertItem(const std::wstring& text, any data, QStandardItem& holder, int row)
 {
     const bool isSecondRoot = singleRoot && &holder == model->invisibleRootItem() && holder.hasChildren();
-    if (isSecondRoot || row > holder.rowCount())
+    if (sorting || isSecondRoot || row > holder.rowCount())
         return nullptr;
 
     // The item is finished first, because in the model each change would be announced.
@@ -91,7 +93,7 @@ void TreeView::impl::forgetSubtree(QStandardItem& item)
 
 bool TreeView::impl::RemoveItem(QStandardItem* item)
 {
-    if (!holds(item))
+    if (sorting || !holds(item))
         return false;
 
     const ItemRef doomed = item;
@@ -117,7 +119,7 @@ bool TreeView::impl::RemoveItem(QStandardItem* item)
 
 bool TreeView::impl::RemoveAllItems(bool clearPictures)
 {
-    if (!standardView())
+    if (sorting || !standardView())
         return false;
 
     resetRange();
@@ -258,6 +260,9 @@ void TreeView::SortChildren(QStandardItem* parent, bool recursive)
 
     d->context->sortScope = parent;
     d->context->sortRecursive = recursive;
+    // Qt's sort holds the items that it orders, and the sort function may try to add or remove some.
+    const auto tree = d.shared();
+    const QScopedValueRollback sorting(tree->sorting, true);
     // Sorting the whole model would give the same order, at the cost of walking all of it.
     if (isTopLevelParent(parent))
         d->model->sort(0);

@@ -181,6 +181,7 @@ public:
     bool rowsDragAndDrop = false;
     bool singleRoot = false;
     bool updatesEnabled = true;
+    bool sorting = false; ///< While Qt sorts the items, which must then neither come nor go.
 
 private:
     /// What ItemSelectionChanged is being emitted for.

@@ -210,7 +210,7 @@ public:
     // Sorting. It happens only on request, and keeps the order of equal items.
 
     bool SetSortFunc(const SortFunction& isLess);
-    /// A null `parent`, or TreeItemRoot, stands for the top level.
+    /// A null `parent`, or TreeItemRoot, stands for the top level. Meanwhile items are neither added nor removed.
     void SortChildren(QStandardItem* parent, bool recursive);
 
     // Drag and drop

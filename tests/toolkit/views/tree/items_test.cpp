@@ -174,6 +174,21 @@ TEST_F(TreeItems, SortFunctionThatThrowsMovesNothing)
     EXPECT_EQ(outline(), "b a");
 }
 
+TEST_F(TreeItems, SortFunctionCanNeitherAddNorRemoveItems)
+{
+    fill("c(c2 c1) b a");
+    bool refused = true;
+    tree->SetSortFunc([&](const std::wstring& left, const any&, const std::wstring& right, const any&) {
+        refused = refused && !tree->RemoveItem(item("b")) && !tree->RemoveAllItems(false)
+                  && tree->AddItem(L"d", {}) == nullptr && tree->AddSubItem(L"c3", {}, item("c")) == nullptr;
+        return left < right;
+    });
+    tree->SortChildren(nullptr, true);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(outline(), "a b c(c1 c2)");
+    EXPECT_TRUE(tree->RemoveItem(item("b"))) << "once the sort is done";
+}
+
 TEST_F(TreeItems, MarkersAndAMissingWidgetAreRefused)
 {
     fill("A(A1)");
