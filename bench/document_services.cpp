@@ -9,6 +9,9 @@
 #include "tests/support/pdf_builder.h"
 #include "tests/support/test_host.h"
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 using test::PdfBuilder;
@@ -86,6 +89,41 @@ bench::Ratio::Work switchTo(int fileSize)
     };
 }
 
+enum class Ids {
+    Listed,  ///< Those that "getAttachmentsInfo" gave.
+    Foreign, ///< As many that the document lacks, as after a switch to another document. Nothing is opened.
+};
+
+/// The page asks in one call for the elements of so many attachments, of a document that embeds as many PDFs.
+bench::Ratio::Work readAttachments(int count, Ids ids)
+{
+    return [count, ids](benchmark::State& state) {
+        test::TestHost host;
+        PdfBuilder pdf = PdfBuilder().page();
+        const QByteArray attachment = PdfBuilder().page({"Attached"}).bytes();
+        for (int index = 0; index < count; ++index)
+            pdf.attach(QStringLiteral("part %1.pdf").arg(index), attachment);
+        host.open(pdf);
+
+        std::vector<CAiAsstUtils::Attachment> listed;
+        CAiAsstUtils::ai_getAttachmentsInfo(HostAppGetActiveDocument(), listed);
+        Json::Value request(Json::arrayValue);
+        for (const CAiAsstUtils::Attachment& each : listed)
+            request.append(ids == Ids::Listed ? each.id : "0" + each.id); // No id has a leading zero.
+        const std::string requestText = writeJson(request);
+        const auto expected = static_cast<Json::ArrayIndex>(ids == Ids::Listed ? count : 0);
+
+        for ([[maybe_unused]] auto round : state) {
+            const std::optional<Json::Value> reply =
+                parseJson(CAiAsstUtils::ai_getAttachmentsDocInfoFromChatWithDoc(requestText));
+            if (!reply || (*reply)["data"].size() != expected || listed.size() != static_cast<std::size_t>(count)) {
+                state.SkipWithError("The attachments were not read as they should");
+                break;
+            }
+        }
+    };
+}
+
 bench::Ratio::Work rearrange(int pageCount)
 {
     return onDocument([pageCount] { return PdfBuilder().pages(pageCount); }, importLoadAndDelete);
@@ -97,6 +135,10 @@ const bench::Ratio chunk("document/chunk of 1 MiB, from 256 MiB to from 4 MiB", 
                          readChunk(4 * kMiB));
 const bench::Ratio switching("document/changeDoc of a 64 MiB file, to one of 1 MiB", 1.5, switchTo(64 * kMiB),
                              switchTo(kMiB));
+const bench::Ratio attachments("document/elements of every attachment in one call, 100 attachments to 10", 15,
+                               readAttachments(100, Ids::Listed), readAttachments(10, Ids::Listed));
+const bench::Ratio strangers("document/ids that no attachment has in one call, 100 attachments to 10", 15,
+                             readAttachments(100, Ids::Foreign), readAttachments(10, Ids::Foreign));
 const bench::Ratio pages("document/import, load and delete pages, 1,000 to 100", 15, rearrange(1000), rearrange(100));
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -128,12 +129,18 @@ std::string CAiAsstUtils::ai_getAttachmentsDocInfoFromChatWithDoc(const std::str
         return GetReturnJson(false);
 
     _t_ZK_Document* document = HostAppGetActiveDocument();
+    // The host is asked for the names once, however many ids the page sends.
+    std::map<std::string, quint64> values;
+    for (const EmbeddedPdf& embedded : embeddedPdfs(document))
+        values.emplace(std::to_string(embedded.value), embedded.value);
+
     Json::Value reply;
     Json::Value& data = reply["data"] = Json::arrayValue;
     for (const JsonParam& id : JsonParam(ids).elements()) {
-        const quint64 value = GetDocDic(document, id.text());
-        if (value == 0)
+        const auto found = values.find(id.text());
+        if (found == values.end())
             continue;
+        const quint64 value = found->second;
         const OpenedAttachment opened(HostAppExOpenAttachment(document, value));
         if (Json::Value pages = getDocInfoFromChatWithDocContentJson(opened.document()); !pages.empty())
             data.append(std::move(pages));

@@ -4,16 +4,6 @@
 #include "sdk/entries/codecs.h"
 #include "sdk/strings.h"
 
-namespace {
-
-/// Zero when it is missing. Nothing for a value that is no 32-bit count: that must not read as "the whole file".
-std::optional<unsigned> byteCount(const JsonParam& param)
-{
-    return param.isMissing() ? 0 : param.as<unsigned>();
-}
-
-} // namespace
-
 std::string CAiAsstUtils::GetDocumentChunkBase64(const std::string& params)
 {
     const Json::Value parsed = parseJsonFromString(params);
@@ -22,9 +12,11 @@ std::string CAiAsstUtils::GetDocumentChunkBase64(const std::string& params)
     if (!document)
         return WrapperReturnJson(Json::nullValue);
 
-    const std::optional<unsigned> offset = byteCount(request["offset"]);
-    const std::optional<unsigned> size = byteCount(request["size"]);
-    return WrapperReturnJson(offset && size ? Base64Encode(GetFileBuffer(document, *offset, *size)) : std::string());
+    // Like any member that fails its conversion, an offset or size that is no 32-bit count reads as 0. So a size of
+    // -1 asks for the rest of the file.
+    const unsigned offset = request["offset"].as<unsigned>().value_or(0);
+    const unsigned size = request["size"].as<unsigned>().value_or(0);
+    return WrapperReturnJson(Base64Encode(GetFileBuffer(document, offset, size)));
 }
 
 std::string CAiAsstUtils::GetDocumentBufferBase64(const std::string& params)

@@ -102,7 +102,8 @@ public:
     /// Both replies always succeed: a failure shows only in their "data".
     /// @{
 
-    /// "getDocumentChunkBase64". The data is null for a document that is not open.
+    /// "getDocumentChunkBase64". The data is null for a document that is not open. An "offset" or "size" that is no
+    /// 32-bit count, such as -1, counts as 0.
     static std::string GetDocumentChunkBase64(const std::string& params);
     /// "getDocumentBufferBase64": the whole file. The parameter is the document's id itself.
     static std::string GetDocumentBufferBase64(const std::string& params);

@@ -10,9 +10,6 @@
 
 namespace {
 
-/// The action wizard's table. It is kept once it has been found.
-_t_ZT_ExtensionTable* g_ExtensionHFT = nullptr;
-
 /// What the action wizard calls a command or an argument, and the type that it gives an argument.
 using WizardName = std::pair<std::string, std::string>;
 
@@ -109,10 +106,11 @@ std::string CAsstSmartCmd::ActionWizardCmd(const Json::Value& command, bool chec
     if (check)
         return GetReturnCmdDataJson(kSeeTip, GetCmdCheckTip(command));
 
+    // The table is looked up for each command: one kept from an earlier look-up may belong to a host, or a wizard,
+    // that has gone since.
     HostPluginLoad(ActionWizardExt.plugin);
-    if (!g_ExtensionHFT)
-        g_ExtensionHFT = sdk::findPluginTable(ActionWizardExt);
-    if (!g_ExtensionHFT)
+    _t_ZT_ExtensionTable* wizard = sdk::findPluginTable(ActionWizardExt);
+    if (!wizard)
         return GetReturnCmdDataJson(kUnavailable, {});
 
     std::string text = command.toStyledString();
@@ -122,8 +120,8 @@ std::string CAsstSmartCmd::ActionWizardCmd(const Json::Value& command, bool chec
         return GetReturnCmdDataJson(kNeedsFolder, {});
 
     const sdk::XmlElement document = ai_text2commandJson2XML(text);
-    const auto examine = ActionWizardExtEntry2.in(g_ExtensionHFT);
-    const auto run = ActionWizardExtRun.in(g_ExtensionHFT);
+    const auto examine = ActionWizardExtEntry2.in(wizard);
+    const auto run = ActionWizardExtRun.in(wizard);
     const sdk::WizardVerdict verdict = examine && run ? examine(document) : sdk::WizardVerdict::Unavailable;
     if (verdict == sdk::WizardVerdict::Unavailable)
         return GetReturnCmdDataJson(kUnavailable, {});

@@ -84,8 +84,11 @@ TEST_F(Attachments, ElementsComeInTheOrderOfTheRequest)
     open(pdf);
     list();
 
-    const Json::Value data = dataOf(read({idAt(1), "0", idAt(2), idAt(0)}));
-    ASSERT_EQ(data.size(), 2U);
+    const test::CallLog log(entries());
+    const Json::Value data = dataOf(read({idAt(1), "0", idAt(2), idAt(0), idAt(1)}));
+    EXPECT_THAT(log.calls("HostAppExGetAttachmentName"), SizeIs(3)) << "The names are read once";
+    ASSERT_EQ(data.size(), 3U);
+    EXPECT_EQ(data[2], data[0]);
     EXPECT_EQ(data[0][0][0]["text_content"], "Bee");
     EXPECT_EQ(data[1][1][0]["text_content"], "Page 2");
     EXPECT_THAT(test::temporaryFiles(*this), IsEmpty());

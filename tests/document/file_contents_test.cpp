@@ -40,11 +40,31 @@ TEST_F(FileContents, ChunksPutTogetherAreTheFile)
 TEST_F(FileContents, RangeOutsideTheFileGivesNothing)
 {
     const std::pair<Json::Value, Json::Value> cases[] = {
-        {1, kFileSize}, {kFileSize, 0}, {kFileSize + 1, 0},        {0xFFFFFFFFU, 2},      {2, 0xFFFFFFFFU},
-        {-1, 4},        {0, -1},        {Json::Int64(1) << 32, 4}, {Json::arrayValue, 4},
+        {1, kFileSize}, {kFileSize, 0}, {kFileSize + 1, 0}, {0xFFFFFFFFU, 2}, {2, 0xFFFFFFFFU},
     };
     for (const auto& [offset, size] : cases)
         EXPECT_EQ(chunk(offset, size), "") << writeJson(offset) << writeJson(size);
+}
+
+TEST_F(FileContents, AnOffsetOrSizeThatIsNoCountReadsAsZero)
+{
+    const Json::Value beyondCounts = Json::Int64(1) << 32;
+    const struct {
+        Json::Value offset;
+        Json::Value size;
+        QByteArray bytes;
+    } cases[] = {
+        {-1, 3, m_bytes.left(3)},
+        {beyondCounts, 3, m_bytes.left(3)},
+        {Json::arrayValue, 3, m_bytes.left(3)},
+        {Json::objectValue, 3, m_bytes.left(3)},
+        {4, -1, m_bytes.mid(4)},
+        {4, beyondCounts, m_bytes.mid(4)},
+        {4, Json::arrayValue, m_bytes.mid(4)},
+        {-4, -4, m_bytes},
+    };
+    for (const auto& [offset, size, bytes] : cases)
+        EXPECT_TRUE(decoded(chunk(offset, size)) == bytes) << writeJson(offset) << writeJson(size);
 }
 
 TEST_F(FileContents, FailedReadGivesNothingRatherThanAPart)
