@@ -8,10 +8,13 @@
 #include <QDesktopServices>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QUrlQuery>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -19,7 +22,48 @@ namespace {
 
 constexpr std::chrono::seconds kScriptTimeout(10);
 
+/// The headers that a link to a mail address may fill in. Others, such as "attach", would send more than the user sees.
+constexpr std::array<QLatin1String, 4> kMailHeaders{QLatin1String("subject"), QLatin1String("body"),
+                                                    QLatin1String("cc"), QLatin1String("bcc")};
+
 bool engineBusy = false;
+
+/// What keeps the desktop from opening \p url; empty when nothing does. Only web addresses, and mail addresses with
+/// no headers but kMailHeaders, go there: any other scheme could start any program.
+QString whyNotOpened(const QUrl& url)
+{
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return {};
+    if (scheme != QLatin1String("mailto"))
+        return QStringLiteral("it is no web or mail address");
+
+    // The names of headers are case-insensitive, and may be encoded.
+    for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        if (std::find(kMailHeaders.begin(), kMailHeaders.end(), name.toLower()) == kMailHeaders.end())
+            return QStringLiteral("the mail has a header \"%1\"").arg(name);
+    }
+    return {};
+}
+
+/// Hands a link that the page leaves to the desktop over to the user's browser or mail program, if it is safe.
+void openOutside(const QUrl& url)
+{
+    const QString obstacle = whyNotOpened(url);
+    if (obstacle.isEmpty())
+        QDesktopServices::openUrl(url);
+    else
+        qCWarning(webLog).noquote() << "A link to" << url.scheme() + ':' << "was not opened, as" << obstacle;
+}
+
+/// Whether the engine loads \p url itself, rather than hand it to the desktop.
+bool loadsInThePage(const QUrl& url)
+{
+    static const QStringList engineSchemes{"http", "https",  "ws",           "wss",        "ftp",        "file",
+                                           "data", "blob",   "about",        "filesystem", "javascript", "view-source",
+                                           "qrc",  "chrome", "chrome-error", "devtools"};
+    return engineSchemes.contains(url.scheme());
+}
 
 /// Takes the place of a new window, just long enough to learn where it leads.
 class LinkCatcher : public QWebEnginePage
@@ -31,7 +75,7 @@ protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool /*isMainFrame*/) override
     {
         if (type == NavigationTypeLinkClicked)
-            QDesktopServices::openUrl(url);
+            openOutside(url);
         deleteLater();
         return false;
     }
@@ -102,7 +146,7 @@ bool CustomAiWebView::isEngineBusy()
 
 void CustomAiWebView::loadAndTrust(const QUrl& url)
 {
-    m_trustedOrigin->follow(url);
+    m_trustedOrigin->trust(url);
     load(url);
 }
 
@@ -181,8 +225,9 @@ void CustomAiWebView::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel /*l
 
 bool CustomAiWebView::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/, bool /*isMainFrame*/)
 {
-    if (url.scheme() == QLatin1String("mailto")) {
-        QDesktopServices::openUrl(url);
+    // The engine hands a link of a scheme that it cannot load itself to the desktop once this has accepted it.
+    if (!loadsInThePage(url)) {
+        openOutside(url);
         return false;
     }
 

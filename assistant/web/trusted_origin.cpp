@@ -1,5 +1,7 @@
 #include "assistant/web/trusted_origin.h"
 
+#include "assistant/web/log.h"
+
 namespace {
 
 constexpr int kHttpPort = 80;
@@ -20,10 +22,10 @@ QString originOf(QUrl url)
 
 } // namespace
 
-void TrustedOrigin::follow(const QUrl& url)
+void TrustedOrigin::trust(const QUrl& url)
 {
     m_origin = originOf(url);
-    m_following = true;
+    m_following = !m_origin.isEmpty();
 }
 
 bool TrustedOrigin::includes(const QUrl& url) const
@@ -40,6 +42,11 @@ void TrustedOrigin::interceptRequest(QWebEngineUrlRequestInfo& request)
     // Our load stays "typed" through the server's redirects. What is called a redirect here is a document's own, and
     // the lack of an initiator proves nothing: a sandboxed or "data:" document has none to show.
     m_following = request.navigationType() == Request::NavigationTypeTyped && request.initiator().isEmpty();
-    if (m_following)
-        m_origin = originOf(request.requestUrl());
+    if (m_following && !includes(request.requestUrl())) {
+        const QString elsewhere = originOf(request.requestUrl());
+        qCWarning(webLog).noquote() << "The assistant's address" << m_origin << "was redirected to"
+                                    << (elsewhere.isEmpty() ? request.requestUrl().scheme() + ':' : elsewhere)
+                                    << "which the bridge does not serve";
+        m_following = false;
+    }
 }

@@ -7,12 +7,14 @@
 #include "sdk/callbacks.h"
 #include "sdk/strings.h"
 
+#include <QStringList>
 #include <QSysInfo>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -27,6 +29,17 @@ constexpr char kSystemWithOwnUserAgent[] = "10.14";
 constexpr char kOwnUserAgent[] = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_14_6) AppleWebKit/605.1.15 "
                                  "(KHTML, like Gecko) Version/12.1.2 Safari/605.1.15";
 
+QString failureReply()
+{
+    return QString::fromStdString(CAiAsstUtils::GetReturnJson(false));
+}
+
+/// The handler is given C strings, which a zero would cut short: a call of "getMetaData\0x" would run "getMetaData".
+bool holdsZero(const QStringList& texts)
+{
+    return std::any_of(texts.begin(), texts.end(), [](const QString& text) { return text.contains(QChar(0)); });
+}
+
 /// The reply that \p handle gives, or the failure reply when it throws.
 template<typename Handle>
 QString replyOrFailure(Handle handle)
@@ -35,7 +48,7 @@ QString replyOrFailure(Handle handle)
         return handle();
     } catch (...) {
         sdk::reportCurrentException();
-        return QString::fromStdString(CAiAsstUtils::GetReturnJson(false));
+        return failureReply();
     }
 }
 
@@ -142,6 +155,8 @@ QVariant WebViewInQt::DispatchFun(const QString& module, const QString& name, co
     qCDebug(webLog) << "WebViewInQt::DispatchFun-----strParam = " << params;
     if (!m_handler)
         return scripts::kRefusal;
+    if (holdsZero({module, name, params}))
+        return failureReply();
 
     return replyOrFailure([&] {
         sdk::WideString reply;
@@ -160,6 +175,8 @@ QVariant WebViewInQt::DispatchFunAsync(const QString& module, const QString& nam
     qCDebug(webLog) << "WebViewInQt::DispatchFunAsync-----callback = " << callback;
     if (!m_handler)
         return scripts::kRefusal;
+    if (holdsZero({module, name, params, callback}))
+        return failureReply(); // And no callback is run.
 
     return replyOrFailure([&] {
         m_handler->OnAsyncDispatchFun(module.toStdWString().c_str(), name.toStdWString().c_str(),

@@ -16,9 +16,10 @@ class CustomAiWebView;
 /// window.external.DispatchFunAsync(module, name, params, "nameOfCallback");
 /// \endcode
 ///
-/// The page may navigate anywhere, but only the origin at which loadRequest() arrived, after the server's redirects,
-/// is served. Any other gets "{ ret:999 }" for its calls, no script is run in it, and its storage is left alone.
-/// Links to mail addresses and into new windows open outside the view.
+/// The page may navigate anywhere, but only the origin of the address that loadRequest() is given is served, even
+/// when the server redirects that load elsewhere. Any other gets "{ ret:999 }" for its calls, no script is run in it,
+/// and its storage is left alone. Links to mail addresses and into new windows open outside the view, if they are
+/// web addresses, or mail addresses without headers but a subject, a body, cc and bcc.
 class WebViewInQt : public QWidget
 {
     Q_OBJECT
@@ -60,6 +61,7 @@ public:
 
     /// @}
     /// \name What the page calls
+    /// A call in which any text holds a zero gets the failure reply, and reaches nobody.
     /// @{
 
     QVariant DispatchFun(const QString& module, const QString& name, const QString& params);

@@ -30,16 +30,17 @@ HttpServer::Request parseHead(const QByteArray& head)
 
 } // namespace
 
-HttpServer::HttpServer()
+HttpServer::HttpServer(const QHostAddress& address)
 {
-    if (!m_listener.listen(QHostAddress::LocalHost))
+    if (!m_listener.listen(address))
         throw std::runtime_error("Cannot listen on loopback: " + m_listener.errorString().toStdString());
     QObject::connect(&m_listener, &QTcpServer::newConnection, [this] { acceptConnections(); });
 }
 
 QString HttpServer::url(const QString& path) const
 {
-    return QStringLiteral("http://127.0.0.1:") + QString::number(m_listener.serverPort()) + path;
+    return QStringLiteral("http://%1:%2%3")
+        .arg(m_listener.serverAddress().toString(), QString::number(m_listener.serverPort()), path);
 }
 
 void HttpServer::serve(const QString& path, const Response& response)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QPointer>
 #include <QTcpServer>
@@ -27,8 +28,8 @@ public:
         QByteArrayList headers;
     };
 
-    /// Throws std::runtime_error when there is no port to be had.
-    HttpServer();
+    /// Listens on \p address, a loopback one. Throws std::runtime_error when there is no port to be had.
+    explicit HttpServer(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost));
 
     /// \p path is empty or begins with "/".
     QString url(const QString& path = {}) const;

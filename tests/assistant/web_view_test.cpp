@@ -1,6 +1,7 @@
 #include "assistant/development_panel.h"
 #include "tests/assistant/web_view_fixture.h"
 #include "tests/support/browser.h"
+#include "tests/support/log_lines.h"
 
 #include <QInputDialog>
 #include <QJsonDocument>
@@ -38,6 +39,27 @@ TEST_F(WebViewCalls, TextsArriveIntactBothWays)
     EXPECT_EQ(page->run("external.DispatchFun('m', 'echo')"), "");
     EXPECT_EQ(page->run("external.DispatchFunAsync('m', 'echo', '1', 'Number')"), "");
     EXPECT_EQ(page->callAsync("echo", WebPage::quoted(awkwardText())).toString(), awkwardText());
+}
+
+TEST_F(WebViewCalls, AZeroInAnyTextFailsTheWholeCallAndCallsNothingBack)
+{
+    loadBlank();
+    page->run("window.calledBack = []; window.__cb = () => calledBack.push('__cb'); window.later = () => "
+              "calledBack.push('later')");
+    const char* withZeros[] = {
+        "external.DispatchFun('m\\0', 'echo', '')",
+        "external.DispatchFun('m', 'echo\\0zzz', '')",
+        "external.DispatchFun('m', 'echo', '{}\\0garbage')",
+        "external.DispatchFunAsync('m', 'echo', '', '__cb\\0alert(3)')",
+        "external.DispatchFunAsync('m', 'echo\\0', '', '__cb')",
+    };
+    for (const char* call : withZeros)
+        EXPECT_EQ(page->run(call), "{\"ret\":999}\n") << call;
+    EXPECT_THAT(calls, IsEmpty());
+
+    page->run("external.DispatchFunAsync('m', 'echo', '', 'later')");
+    page->waitUntil("calledBack.length > 0");
+    EXPECT_THAT(page->run("calledBack").toStringList(), ElementsAre("later"));
 }
 
 TEST_F(WebViewCalls, RepliesOfTensOfMegabytesArrive)
@@ -151,14 +173,12 @@ TEST_F(WebViewCalls, ThePagesOwnPromptStillAsksTheUser)
 
 TEST_F(WebViewCalls, OnlyTheCallsAreLoggedAndOnlyOnRequest)
 {
-    static QStringList log;
     loadBlank();
     answer = [](const QString&, const QString&) { return QString("secret"); };
-    const QtMessageHandler usual =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { log.append(line); });
+    const test::LogLines log;
 
     page->call("first", "document text");
-    EXPECT_THAT(log.filter("document text"), IsEmpty());
+    EXPECT_THAT(log.containing("document text"), IsEmpty());
 
     QLoggingCategory::setFilterRules("aiassistant.web.debug=true");
     page->call("second", "document text");
@@ -166,10 +186,9 @@ TEST_F(WebViewCalls, OnlyTheCallsAreLoggedAndOnlyOnRequest)
     view->SetStorageData(R"({"token":"secret"})");
     EXPECT_EQ(view->runJavascript("localStorage.token"), "secret");
     EXPECT_TRUE(view->GetStorageData().contains("secret"));
-    qInstallMessageHandler(usual);
 
-    EXPECT_EQ(log.filter("document text").size(), 1);
-    EXPECT_THAT(log.filter("secret"), IsEmpty());
+    EXPECT_EQ(log.containing("document text").size(), 1);
+    EXPECT_THAT(log.containing("secret"), IsEmpty());
 }
 
 class WebViewOrigin : public WebViewTest
@@ -186,20 +205,12 @@ protected:
     devhost::HttpServer other;
 };
 
-TEST_F(WebViewOrigin, ServerRedirectsCarryTheTrustAlong)
-{
-    server().serve("/moved", {{}, "text/plain", 302, {"Location: " + other.url("/blank").toUtf8()}});
-    load(server().url("/moved"));
-    EXPECT_EQ(page->call("echo", "served"), "served");
-    push(R"({"name":"hello"})");
-    page->waitForPush("hello");
-}
-
 TEST_F(WebViewOrigin, APageThatGoesElsewhereGetsNothingUntilItIsBack)
 {
     const QByteArray there = other.url("/blank").toUtf8();
     server().serve("/moved", {{}, "text/plain", 302, {"Location: " + there}});
     const QByteArray ways[] = {
+        {}, // The server's redirect of the load itself.
         "<script>location.replace('" + there + "')</script>",
         "<script>location.href = '/moved'</script>",
         "<meta http-equiv=refresh content='0; url=" + there + "'>",
@@ -210,7 +221,7 @@ TEST_F(WebViewOrigin, APageThatGoesElsewhereGetsNothingUntilItIsBack)
         SCOPED_TRACE(way.toStdString());
         openView();
         server().serve("/leaving", {way});
-        view->loadRequest(server().url("/leaving"));
+        view->loadRequest(server().url(way.isEmpty() ? "/moved" : "/leaving"));
         waitForOtherOrigin();
 
         EXPECT_EQ(page->call("getUser"), kRefused);
@@ -226,6 +237,23 @@ TEST_F(WebViewOrigin, APageThatGoesElsewhereGetsNothingUntilItIsBack)
     page->run("location.href = " + WebPage::quoted(server().url("/blank")));
     page->waitUntil("location.origin === " + WebPage::quoted(server().url()));
     EXPECT_EQ(page->call("echo", "served"), "served");
+}
+
+TEST_F(WebViewOrigin, ARedirectElsewhereIsLoggedAndOneWithinTheOriginServed)
+{
+    server().serve("/moved", {{}, "text/plain", 302, {"Location: " + other.url("/blank").toUtf8()}});
+    server().serve("/renamed", {{}, "text/plain", 301, {"Location: /blank"}});
+    const test::LogLines log;
+
+    load(server().url("/moved"));
+    load(server().url("/renamed"));
+    EXPECT_EQ(page->call("echo", "served"), "served");
+    push(R"({"name":"hello"})");
+    page->waitForPush("hello");
+
+    const QString line = "The assistant's address " + server().url() + " was redirected to " + other.url()
+                         + " which the bridge does not serve";
+    EXPECT_THAT(log.containing("redirected"), ElementsAre(line));
 }
 
 TEST_F(WebViewOrigin, OnlyFramesOfTheSameOriginAreServed)
@@ -394,6 +422,54 @@ TEST_F(WebViewNavigation, MailAndNewWindowLinksOpenOutsideAndScriptsOpenNothing)
     EXPECT_THAT(browser.opened, ElementsAre(QUrl("mailto:help@example.org"), QUrl(server().url("/outside"))));
     EXPECT_EQ(page->run("location.pathname"), "/links");
     EXPECT_THAT(server().requests("/outside"), IsEmpty());
+}
+
+TEST_F(WebViewNavigation, OnlyWebAndPlainMailLinksAreHandedToTheDesktop)
+{
+    struct Link {
+        const char* url;
+        bool inNewWindow;
+    };
+    // Each of these is clicked in the page and into a new window.
+    const char* refused[] = {
+        "mailto:x@example.org?attach=/etc/passwd",
+        "mailto:x@example.org?subject=Hi&Attach=/etc/passwd",
+        "mailto:x@example.org?%61ttach=/etc/passwd",
+        "mailto:?to=x@example.org",
+        "smb://server/share",
+        "file:///etc/passwd",
+        "tel:123",
+        "x-custom:run",
+    };
+    const Link opened[] = {
+        {"mailto:help@example.org", true},
+        {"mailto:help@example.org?subject=Hi&body=Text&CC=a@example.org&bcc=b@example.org", false},
+        {"https://example.org/a?b=c", true},
+    };
+    std::vector<Link> links;
+    for (const char* url : refused)
+        links.insert(links.end(), {{url, false}, {url, true}});
+    links.insert(links.end(), std::begin(opened), std::end(opened));
+
+    QByteArray html = "<!doctype html>";
+    for (std::size_t index = 0; index < links.size(); ++index) {
+        const QString target = links[index].inNewWindow ? " target=_blank" : "";
+        html += QString("<p><a id=link%1 href='%2'%3>Link</a>")
+                    .arg(QString::number(index), QString(links[index].url).toHtmlEscaped(), target)
+                    .toUtf8();
+    }
+    server().serve("/links", {html});
+    load(server().url("/links"));
+    const test::Browser browser;
+    const test::LogLines log;
+
+    for (std::size_t index = 0; index < links.size(); ++index)
+        page->click(QString("#link%1").arg(index));
+    ASSERT_TRUE(test::waitUntil([&] { return browser.opened.size() >= std::size(opened); }));
+    EXPECT_THAT(browser.opened, ElementsAre(QUrl(opened[0].url), QUrl(opened[1].url), QUrl(opened[2].url)));
+    // The engine keeps a web page from "file:" itself, and says nothing.
+    EXPECT_EQ(log.containing("was not opened").size(), 2 * (std::size(refused) - 1));
+    EXPECT_EQ(page->run("location.pathname"), "/links");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "sdk/entries/siblings.h"
 #include "sdk/strings.h"
 #include "tests/support/call_log.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -22,15 +23,12 @@ TEST_F(Entries, AreLookedUpAtEveryCall)
 
 TEST_F(Entries, AMissingOneIsLoggedOnce)
 {
-    static QStringList messages;
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+    const test::LogLines log;
     entries().remove<HostAppGetMainFrame>();
 
     EXPECT_EQ(HostAppGetMainFrame(), nullptr);
     EXPECT_EQ(HostAppGetMainFrame(), nullptr);
-    qInstallMessageHandler(previous);
-    EXPECT_THAT(messages, testing::ElementsAre("The host has no HostAppGetMainFrame (54/36)"));
+    EXPECT_THAT(log.lines(), testing::ElementsAre("The host has no HostAppGetMainFrame (54/36)"));
 }
 
 TEST_F(Entries, ASiblingOrItsFunctionMayBeAbsent)

@@ -5,7 +5,8 @@
 namespace test {
 namespace {
 
-constexpr const char* kSchemes[] = {"http", "https", "mailto"};
+/// The web and mail, and some that a link should never get to open.
+constexpr const char* kSchemes[] = {"http", "https", "mailto", "file", "ftp", "smb", "tel", "x-custom"};
 
 } // namespace
 

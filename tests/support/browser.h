@@ -7,7 +7,8 @@
 
 namespace test {
 
-/// Takes the place of the system's browser and mail program while it exists.
+/// Takes the place of the system's browser and mail program while it exists, and of the programs for a few other
+/// schemes, such as "file", "smb" and "x-custom".
 class Browser : public QObject
 {
     Q_OBJECT

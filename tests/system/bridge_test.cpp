@@ -44,6 +44,9 @@ TEST_F(Bridge, EachFunctionAnswersTheLoadedPage)
         {"getDocInfo", "{}", QJsonObject{{"data", QJsonObject{{"fileName", "three pages.pdf"}, {"pageCount", 3}}}}},
         {"getDocumentChunkBase64", QJsonDocument(QJsonObject{{"id", id}, {"offset", 1}, {"size", 3}}).toJson(),
          QJsonObject{{"data", "UERG"}, {"ret", 0}}},
+        // An offset that is no count reads as 0.
+        {"getDocumentChunkBase64", QJsonDocument(QJsonObject{{"id", id}, {"offset", -1}, {"size", 3}}).toJson(),
+         QJsonObject{{"data", "JVBE"}, {"ret", 0}}},
         {"getDocumentBufferBase64", '"' + id + '"',
          QJsonObject{{"data", QString(test::readFile(id).toBase64())}, {"ret", 0}}},
         {"isDocNeedOcr", "", QJsonObject{{"data", false}}},
