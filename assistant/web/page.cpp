@@ -26,6 +26,9 @@ constexpr std::chrono::seconds kScriptTimeout(10);
 constexpr std::array<QLatin1String, 4> kMailHeaders{QLatin1String("subject"), QLatin1String("body"),
                                                     QLatin1String("cc"), QLatin1String("bcc")};
 
+/// The page chooses the names of a mail's headers, so the log shows no more of one than this.
+constexpr int kLongestNameInLog = 40;
+
 bool engineBusy = false;
 
 /// What keeps the desktop from opening \p url; empty when nothing does. Only web addresses, and mail addresses with
@@ -41,7 +44,7 @@ QString whyNotOpened(const QUrl& url)
     // The names of headers are case-insensitive, and may be encoded.
     for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (std::find(kMailHeaders.begin(), kMailHeaders.end(), name.toLower()) == kMailHeaders.end())
-            return QStringLiteral("the mail has a header \"%1\"").arg(name);
+            return QStringLiteral("the mail has a header \"%1\"").arg(name.left(kLongestNameInLog));
     }
     return {};
 }

@@ -8,6 +8,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 using CommandDocument = SmartCommandTest;
@@ -82,7 +83,7 @@ TEST_F(CommandDocument, TheWizardsAnswersBecomeReasons)
     }
 }
 
-TEST_F(CommandDocument, TheWizardIsLookedForUntilItIsFound)
+TEST_F(CommandDocument, TheWizardIsLookedUpForEachCommand)
 {
     entries().remove(ActionWizardExt);
     EXPECT_EQ(run("replace-page"), "reason 4") << "Before the missing file is noticed";
@@ -92,7 +93,9 @@ TEST_F(CommandDocument, TheWizardIsLookedForUntilItIsFound)
     entries().answer<ActionWizardExtRun>(sdk::WizardOutcome::Done);
     const test::CallLog log(entries());
     EXPECT_EQ(run("delete-page"), kDone);
-    EXPECT_THAT(log.calls("HostHftFind"), IsEmpty());
+    entries().remove(ActionWizardExt);
+    EXPECT_EQ(run("delete-page"), "reason 4") << "The wizard that was found has gone";
+    EXPECT_THAT(log.calls("HostHftFind"), ElementsAre("HostHftFindPluginExtension", "HostHftFindPluginExtension"));
 }
 
 TEST_F(CommandDocument, TheQuestionNamesTheKeywordAndLeavesTheWizardAlone)

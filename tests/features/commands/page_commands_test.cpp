@@ -1,7 +1,5 @@
 // Page commands on real files, and the paths that they take.
 
-#include "devhost/siblings/action_wizard.h"
-#include "sdk/entries/siblings.h"
 #include "tests/features/commands/fixture.h"
 #include "tests/support/file_dialogs.h"
 #include "tests/support/files.h"
@@ -143,18 +141,6 @@ TEST_F(PageCommands, WhatCannotBeDoneChangesNothing)
 
     editor().close(document);
     EXPECT_EQ(run("delete-page", args), "reason 4");
-}
-
-TEST_F(PageCommands, GoToTheActionWizardThatIsThereNow)
-{
-    EXPECT_EQ(run("delete-page", R"({"PageIndexes":"4"})"), kDone);
-
-    entries().remove(ActionWizardExt);
-    EXPECT_EQ(run("delete-page", R"({"PageIndexes":"3"})"), "reason 4");
-
-    devhost::bindActionWizard(entries(), editor());
-    EXPECT_EQ(run("delete-page", R"({"PageIndexes":"2"})"), kDone);
-    EXPECT_EQ(pages(), "1,3");
 }
 
 TEST_F(PageCommands, ABareFileNameMeansTheFirstOpenDocumentOfThatName)
