@@ -170,6 +170,22 @@ void TreeViewQt::ClearAllChildNodeState(QStandardItem* item)
         tree->rangeList.remove(descendant);
 }
 
+bool TreeViewQt::deselectSubtree(QStandardItem& item)
+{
+    const auto tree = ownerImpl();
+    if (!tree || !selectionModel()->hasSelection())
+        return tree != nullptr;
+
+    QItemSelection leaving;
+    forEachInSubtree(item, [&](const QStandardItem& each) {
+        if (isSelected(&each))
+            leaving.select(each.index(), each.index());
+    });
+    if (!leaving.isEmpty())
+        selectionModel()->select(leaving, QItemSelectionModel::Deselect);
+    return tree->widget() != nullptr;
+}
+
 std::unordered_set<QStandardItem*> TreeViewQt::selectedItems() const
 {
     std::unordered_set<QStandardItem*> items;

@@ -57,6 +57,8 @@ public:
     void ClearSelectedItems(QStandardItem* keep);
     /// Deselects the item's descendants.
     void ClearAllChildNodeState(QStandardItem* item);
+    /// Deselects the item and its descendants in one change. False when the widget is gone afterwards.
+    bool deselectSubtree(QStandardItem& item);
     bool IsAnyParentNodeSelected(QStandardItem* item) const;
     bool isSelected(const QStandardItem* item) const;
     /// Of the items, the one that is shown highest.

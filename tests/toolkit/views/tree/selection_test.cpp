@@ -212,5 +212,32 @@ TEST_F(TreeMultiSelection, HandlersOfARunMayRemoveItsItemsOrDestroyTheTree)
     EXPECT_EQ(form.window(), nullptr);
 }
 
+TEST_F(TreeMultiSelection, HandlersOfARemovalsDeselectionMayChangeTheTree)
+{
+    const std::function<void()> handlers[] = {
+        [this] { tree->RemoveItem(item("B")); },
+        [this] { tree->RemoveItem(item("C")); },
+        [this] { tree->RemoveAllItems(false); },
+        [this] { form.destroyWidgets(); },
+    };
+    const char* const outlines[] = {"A(A1 A2) D", "A(A1 A2) B D", "", ""};
+    for (int handler = 0; handler < 4; ++handler) {
+        fill("A(A1 A2) B C D");
+        tree->SelectItem(item("C"), true);
+        bool ran = false;
+        const auto connection = tree->ItemSelectionChanged.connect([&](QStandardItem*) {
+            if (!std::exchange(ran, true))
+                handlers[handler]();
+        });
+        tree->RemoveItem(item("C"));
+        if (handler == 3) {
+            EXPECT_EQ(form.window(), nullptr);
+            break;
+        }
+        tree->ItemSelectionChanged.disconnect(connection);
+        EXPECT_EQ(outline(), outlines[handler]) << "handler " << handler;
+    }
+}
+
 } // namespace
 } // namespace VUVUre
