@@ -14,6 +14,17 @@ constexpr int kListPadding = 20;
 
 } // namespace
 
+ComboBoxFSQt::ComboBoxFSQt(QWidget* parent)
+    : QComboBox(parent)
+{
+    const auto forgetWidths = [this] { m_widestEntry.reset(); };
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { measureInsertedEntries(first, last); });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, forgetWidths);
+    connect(model(), &QAbstractItemModel::dataChanged, this, forgetWidths);
+    connect(model(), &QAbstractItemModel::modelReset, this, forgetWidths);
+}
+
 QString ComboBoxFSQt::browseText()
 {
     return QObject::tr("<Browse...>");
@@ -39,11 +50,27 @@ ZqLPMRUComboBoxItem_Qt ComboBoxFSQt::recordAt(int index) const
 
 void ComboBoxFSQt::fitListToEntries()
 {
-    const QFontMetrics metrics = view()->fontMetrics();
-    int widest = sizeHint().width();
-    for (int index = 0; index < count(); ++index)
+    if (!m_widestEntry || view()->font() != m_measuredFont) {
+        m_measuredFont = view()->font();
+        m_widestEntry = widestEntry(0, count() - 1);
+    }
+    view()->setMinimumWidth(std::max(sizeHint().width(), *m_widestEntry));
+}
+
+void ComboBoxFSQt::measureInsertedEntries(int first, int last)
+{
+    if (m_widestEntry)
+        m_widestEntry = std::max(*m_widestEntry, widestEntry(first, last));
+}
+
+/// Of the entries from first to last, with the measured font; 0 for none.
+int ComboBoxFSQt::widestEntry(int first, int last) const
+{
+    const QFontMetrics metrics(m_measuredFont);
+    int widest = 0;
+    for (int index = first; index <= last; ++index)
         widest = std::max(widest, metrics.horizontalAdvance(itemText(index) + ' ') + kListPadding);
-    view()->setMinimumWidth(widest);
+    return widest;
 }
 
 bool ComboBoxFSQt::event(QEvent* event)

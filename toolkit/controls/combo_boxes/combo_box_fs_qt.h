@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFont>
 #include <QMetaType>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 /// The record of a folder, as an entry of a ComboBoxFS keeps it.
 struct ZqTagMRUComboBoxItem_Qt {
@@ -26,7 +28,7 @@ class ComboBoxFSQt : public QComboBox
     Q_OBJECT
 
 public:
-    using QComboBox::QComboBox;
+    explicit ComboBoxFSQt(QWidget* parent = nullptr);
 
     /// The text of the browse entry, which is all that marks it.
     static QString browseText();
@@ -36,6 +38,7 @@ public:
     /// Null when there is no such entry, or it has no record.
     ZqLPMRUComboBoxItem_Qt recordAt(int index) const;
 
+    /// Makes the open list as wide as its widest entry with a space and some padding, and never narrower than the box.
     void fitListToEntries();
 
 protected:
@@ -43,6 +46,13 @@ protected:
 
 private:
     void removeMissingFolders();
+    void measureInsertedEntries(int first, int last);
+    int widestEntry(int first, int last) const;
+
+    /// Inserted entries are measured as they come, so that filling a long list costs no more for each entry than
+    /// filling a short one. Any other change to the entries, or another font, has all of them measured again.
+    std::optional<int> m_widestEntry;
+    QFont m_measuredFont;
 };
 
 } // namespace VUVUre

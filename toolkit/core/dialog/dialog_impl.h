@@ -5,6 +5,7 @@
 #include "toolkit/core/dialog/dialog_qt.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QObject>
 
 #include <cstdint>
@@ -71,7 +72,8 @@ public Q_SLOTS:
 private:
     bool loadForm(const QByteArray& formXml, QWidget* parent);
     void setUpWindow(DialogQt& window);
-    void setUpControl(const std::shared_ptr<BaseGUIObject>& control, const QByteArray& formXml);
+    /// The form's orientation of each line comes by object name.
+    void setUpControl(const std::shared_ptr<BaseGUIObject>& control, const QHash<QString, QString>& lineOrientations);
     bool initialize();
     bool setCustomCursor(const QPixmap& picture, int hotX, int hotY);
 

@@ -28,9 +28,9 @@ Qt::WindowFlags effectiveFlags(Qt::WindowFlags flags)
 }
 
 /// A frame has no "orientation" property, and Qt's loader makes up for that only for a QFrame that is no subclass.
-void applyLineOrientation(QFrame& line, const QByteArray& formXml)
+void applyLineOrientation(QFrame& line, const QHash<QString, QString>& orientations)
 {
-    const QString orientation = GetControlEnumProp(formXml, line.objectName(), QStringLiteral("orientation"));
+    const QString orientation = orientations.value(line.objectName());
     if (orientation == QLatin1String("Qt::Vertical"))
         line.setFrameShape(QFrame::VLine);
     else if (orientation == QLatin1String("Qt::Horizontal"))
@@ -58,8 +58,10 @@ bool Dialog::impl::CreateFromUI(const std::wstring& text, unsigned long, QWidget
     if (rightToLeft)
         QApplication::setLayoutDirection(Qt::RightToLeft);
     setUpWindow(*widget());
+    // Read once for all lines: a form of many lines would cost the square of its length.
+    const QHash<QString, QString> lineOrientations = GetControlEnumProps(formXml, QStringLiteral("orientation"));
     for (const auto& control : m_allControls)
-        setUpControl(control, formXml);
+        setUpControl(control, lineOrientations);
     closed_ = false;
     return true;
 }
@@ -93,14 +95,15 @@ void Dialog::impl::setUpWindow(DialogQt& window)
     }
 }
 
-void Dialog::impl::setUpControl(const std::shared_ptr<BaseGUIObject>& control, const QByteArray& formXml)
+void Dialog::impl::setUpControl(const std::shared_ptr<BaseGUIObject>& control,
+                                const QHash<QString, QString>& lineOrientations)
 {
     QWidget* controlWidget = control->GetPlatformWindow();
     if (!controlWidget)
         return;
 
     if (auto* frame = qobject_cast<QFrame*>(controlWidget); frame && control->controlType() == ControlType::Line)
-        applyLineOrientation(*frame, formXml);
+        applyLineOrientation(*frame, lineOrientations);
     if (GetElementByName(control->name()) == control)
         control->GetBaseImpl()->formLoaded(widget());
 

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace VUVUre {
 namespace {
 
@@ -113,6 +115,39 @@ TEST_F(FolderChooser, MissingFoldersAreRefusedOrDroppedByAClick)
 
     QTest::mousePress(chooser.widget, Qt::LeftButton);
     EXPECT_EQ(chooser->Count(), kBrowseEntry + 1);
+}
+
+TEST_F(FolderChooser, OpenListStaysAsWideAsItsWidestEntry)
+{
+    QAbstractItemView& list = *chooser.widget->view();
+    const auto fitted = [&] {
+        int widest = chooser.widget->sizeHint().width();
+        for (int index = 0; index < chooser->Count(); ++index)
+            widest = std::max(widest, list.fontMetrics().horizontalAdvance(chooser.widget->itemText(index) + ' ') + 20);
+        return list.minimumWidth() == widest;
+    };
+    // The box measures its own width once after it is shown, with the entries that it has then.
+    chooser->AutoUpdateComboboxViewWidth();
+    const ComboBoxFS::FSData gone{ItemType::ChosenFolder, 0, makeFolder("gone").toStdWString(), L""};
+    const ComboBoxFS::FSData kept{ItemType::ChosenFolder, 0, documents.toStdWString(), L""};
+    const std::wstring wide(60, L'w');
+    chooser->InsertSearchFolderItem(0, std::wstring(90, L'w'), gone);
+    const int wideEntry = chooser->AddSearchFolderItem(wide, kept);
+    EXPECT_TRUE(fitted());
+
+    QDir(home.path()).rmdir("gone");
+    QTest::mousePress(chooser.widget, Qt::LeftButton);
+    EXPECT_TRUE(fitted()) << "after the widest entry went";
+
+    chooser.widget->setItemText(wideEntry - 1, "renamed");
+    chooser->AutoUpdateComboboxViewWidth();
+    EXPECT_TRUE(fitted()) << "after its text changed";
+
+    QFont larger = list.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    list.setFont(larger);
+    chooser->AddSearchFolderItem(wide, kept);
+    EXPECT_TRUE(fitted()) << "in a larger font";
 }
 
 TEST_F(FolderChooser, WidgetMayGoWhileTheDialogIsOpen)

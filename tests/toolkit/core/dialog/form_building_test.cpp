@@ -12,11 +12,14 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace VUVUre {
 namespace {
 
 using test::widgetXml;
 using testing::ElementsAre;
+using testing::Pair;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
@@ -163,6 +166,24 @@ TEST(FormBuilding, AnEnumPropertyIsReadFromTheNamedWidgetAlone)
     EXPECT_EQ(GetControlEnumProp(xml, "outer", "p"), "");
     EXPECT_EQ(GetControlEnumProp(xml, "outer", "q"), "");
     EXPECT_EQ(GetControlEnumProp(xml.left(xml.indexOf("Inner")), "outer", "r"), "");
+}
+
+TEST(FormBuilding, EnumPropertiesOfAllWidgetsAreReadAsForEachWidgetAlone)
+{
+    const auto withP = [](const QString& name, const QString& value, const QString& content = {}) {
+        return widgetXml("A", name, test::property("p", "enum", value) + content);
+    };
+    const QString layoutWithP = R"(<layout class="QVBoxLayout">)" + test::property("p", "enum", "Layout") + "</layout>";
+    const QByteArray xml =
+        test::formXml(widgetXml("A", "twice", withP("twice", "Within")) + withP("twice", "Second")
+                      + withP("twice", "Third") + withP("solo", "Solo", layoutWithP) + R"(<widget name="classless">)"
+                      + test::property("p", "enum", "X") + "</widget>" + withP("last", "Cut"))
+            .toUtf8();
+
+    const QHash<QString, QString> values = GetControlEnumProps(xml.left(xml.lastIndexOf("ut")), "p");
+    EXPECT_THAT((std::map<QString, QString>(values.keyValueBegin(), values.keyValueEnd())),
+                ElementsAre(Pair("solo", "Solo"), Pair("twice", "Second")));
+    EXPECT_EQ(GetControlEnumProp(xml, "last", "p"), "Cut");
 }
 
 class TranslatedForm : public test::LanguageFolder
