@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QGuiApplication>
-#include <QProcess>
-
-#include <gtest/gtest.h>
+#include "tests/support/own_process.h"
 
 namespace test {
 
@@ -17,17 +14,9 @@ namespace test {
     if (qgetenv("QT_SCALE_FACTOR") == "2")
         return true;
 
-    const testing::TestInfo* running = testing::UnitTest::GetInstance()->current_test_info();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_SCALE_FACTOR", "2");
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(QGuiApplication::applicationFilePath(),
-                  {QString("--gtest_filter=%1.%2").arg(running->test_suite_name(), running->name())});
-    EXPECT_TRUE(process.waitForFinished(-1));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
+    QProcessEnvironment added;
+    added.insert("QT_SCALE_FACTOR", "2");
+    runAgainInNewProcess(added);
     return false;
 }
 

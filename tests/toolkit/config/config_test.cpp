@@ -1,4 +1,6 @@
+#include "tests/support/own_process.h"
 #include "tests/support/qt.h"
+#include "tests/toolkit/support/toolkit_state.h"
 #include "toolkit/config/config.h"
 #include "toolkit/i18n/i18n.h"
 
@@ -12,6 +14,9 @@ namespace {
 
 TEST(Config, FirstUseSetsUpQtAndTheDefaults)
 {
+    if (!test::isInOwnProcess())
+        return;
+
     QLocale::setDefault(QLocale(QLocale::German));
     I18N::GetInstance()->ChangeLanguage(L"fr_FR", L"UTF-8");
 
@@ -27,6 +32,7 @@ TEST(Config, FirstUseSetsUpQtAndTheDefaults)
 
 TEST(Config, LanguageDecidesLocaleAndDecimalSeparator)
 {
+    const test::ToolkitState state;
     const struct {
         const wchar_t* language;
         const char* locale;
@@ -46,6 +52,7 @@ TEST(Config, LanguageDecidesLocaleAndDecimalSeparator)
 
 TEST(Config, NamingTheCurrentLanguageChangesNothing)
 {
+    const test::ToolkitState state;
     SetCurrentLanguage(L"de-DE", false);
     SetForcedDecimalChar('#');
 
@@ -56,6 +63,7 @@ TEST(Config, NamingTheCurrentLanguageChangesNothing)
 
 TEST(Config, PathsFollowLanguagePrefixAndEnciphering)
 {
+    const test::ToolkitState state;
     SetWorkingDirPath(L"/r/");
     SetCurrentLanguage(L"zh_CN", true);
     EXPECT_EQ(GetStringsFilePath(L"App", false), L"/r/lang/zh-CN/App_strings_zh-CN.xml.zq");
@@ -71,6 +79,7 @@ TEST(Config, PathsFollowLanguagePrefixAndEnciphering)
 
 TEST(Config, RadiiAreSeparateAndNeverNegative)
 {
+    const test::ToolkitState state;
     const auto radii = [] {
         return std::vector{GetComboboxRadius(), GetCheckboxRadius(), GetEditRadius(), GetContextMenuRadius()};
     };
@@ -86,6 +95,7 @@ TEST(Config, RadiiAreSeparateAndNeverNegative)
 
 TEST(Config, ColoursReachTheGlobalSkinOnlyAsACustomSkin)
 {
+    const test::ToolkitState state;
     InitSkinColorByMap(SkinMap::First, {{L"Primary_text", 0x123456}});
     EXPECT_TRUE(SetGlobalSkinMode(SkinMode::Dark));
     EXPECT_EQ(GetGlobalSkinMode(), SkinMode::Dark);

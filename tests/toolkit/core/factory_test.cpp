@@ -1,3 +1,4 @@
+#include "tests/support/own_process.h"
 #include "tests/toolkit/support/form.h"
 #include "toolkit/config/config.h"
 #include "toolkit/controls/buttons/check_box.h"
@@ -15,6 +16,9 @@ std::shared_ptr<BaseGUIObject> create(const std::string& className)
 
 TEST(Factory, MakesANewControlForEachExactNameOnceTheConfigurationExists)
 {
+    if (!test::isInOwnProcess())
+        return;
+
     EXPECT_EQ(create("QCheckBox"), nullptr);
     GetDefaultLanguage();
 
@@ -72,7 +76,9 @@ TEST(Factory, KeepsTheFirstCreatorOfAName)
     VUVUreObjectFactory::Instance().Register("Custom", std::make_shared<Creator<OtherCheckBox>>());
     VUVUreObjectFactory::Instance().Register("Custom", std::make_shared<Creator<CheckBox>>());
 
-    EXPECT_NE(std::dynamic_pointer_cast<OtherCheckBox>(create("Custom")), nullptr);
+    const std::shared_ptr<BaseGUIObject> made = create("Custom");
+    const std::unique_ptr<QWidget> widget(made->GetPlatformWindow()); // No Create gave it a parent.
+    EXPECT_NE(std::dynamic_pointer_cast<OtherCheckBox>(made), nullptr);
 }
 
 } // namespace

@@ -28,11 +28,17 @@ TEST(Logger, ReplacesTheFileWithUtf8)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath("log.txt");
-    test::writeFile(path, "a longer text from an earlier run");
-    VUVUreLogger::GetInstance().LogInfo(L"café");
+    test::writeFile(path, QByteArray(200, '#')); // Longer than the log.
+    // The log keeps what anything before logged: each level gets a message of its own.
+    auto& logger = VUVUreLogger::GetInstance();
+    logger.LogInfo(L"café");
+    logger.LogWarning(L"w");
+    logger.LogError(L"e");
+    logger.LogFatalError(L"f");
+    logger.LogException(L"x");
 
     VUVUre::WriteLogToFile(path.toStdString());
     VUVUre::WriteLogToFile(folder.filePath("missing/log.txt").toStdString());
 
-    EXPECT_EQ(test::readFile(path), QByteArray("Info: café\n"));
+    EXPECT_EQ(test::readFile(path), QByteArray("Info: café\nWarning: w\nError: e\nFatal Error: f\nException: x\n"));
 }

@@ -4,6 +4,8 @@
 #include "toolkit/core/factory.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace test {
 
@@ -19,10 +21,16 @@ public:
         , d(*this)
     {}
 
-    /// Lets forms use the control, and gives back the class name.
+    /// Lets forms use the control, and gives back the class name. Throws when another kind of control has the name: the
+    /// factory keeps the first creator of a name, so which one forms got would depend on the order of the tests.
     static const char* registerAs(const char* className)
     {
-        VUVUre::VUVUreObjectFactory::Instance().Register(className, std::make_shared<VUVUre::Creator<Probe>>());
+        auto& factory = VUVUre::VUVUreObjectFactory::Instance();
+        factory.Register(className, std::make_shared<VUVUre::Creator<Probe>>());
+        const std::shared_ptr<VUVUre::BaseGUIObject> made = factory.Create(className);
+        const std::unique_ptr<QWidget> widget(made ? made->GetPlatformWindow() : nullptr);
+        if (!std::dynamic_pointer_cast<Probe>(made))
+            throw std::logic_error(std::string("Another kind of control is registered as ") + className);
         return className;
     }
 

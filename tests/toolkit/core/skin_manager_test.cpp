@@ -1,3 +1,4 @@
+#include "tests/toolkit/support/form.h"
 #include "toolkit/controls/buttons/check_box.h"
 #include "toolkit/core/base_impl_qt.h"
 #include "toolkit/core/skin_manager.h"
@@ -123,8 +124,8 @@ TEST(Skin, OwnerHearsOfAColourChangeBeforeTheFlagIsSet)
         SkinManager skin{this, SkinMode::Default};
         std::vector<bool> flagsSeen;
     };
-    CheckBox control;
-    Owner owner(control);
+    const test::Placed<CheckBox> control;
+    Owner owner(*control.control);
 
     owner.skin.SetColorChangeFlag(false);
     owner.skin.SetColorChangeFlag(true);

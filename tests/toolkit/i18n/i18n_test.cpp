@@ -1,3 +1,5 @@
+#include "tests/support/environment_variable.h"
+#include "tests/support/own_process.h"
 #include "toolkit/i18n/i18n.h"
 
 #include <QByteArray>
@@ -26,7 +28,10 @@ TEST(Language, IsTakenFromTheLocaleNameOnlyIfThatNamesOne)
 
 TEST(Language, IsTheDefaultWhenTheEnvironmentNamesAnUninstalledLocale)
 {
-    qputenv("LC_ALL", "xx_YY.UTF-8");
+    if (!test::isInOwnProcess())
+        return;
+
+    const test::EnvironmentVariable locale("LC_ALL", "xx_YY.UTF-8");
     EXPECT_EQ(I18N::GetInstance()->language(), L"en-US");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/enciphered_files.h"
+#include "tests/toolkit/support/toolkit_state.h"
 #include "toolkit/config/config.h"
 #include "toolkit/i18n/translator.h"
 
@@ -28,6 +29,7 @@ protected:
     }
 
 private:
+    ToolkitState m_state;
     QTemporaryDir m_dir;
 };
 

@@ -1,3 +1,4 @@
+#include "tests/support/environment_variable.h"
 #include "tests/support/file_dialogs.h"
 #include "tests/support/qt.h"
 #include "tests/toolkit/support/form.h"
@@ -26,7 +27,6 @@ class FolderChooser : public testing::Test
 protected:
     FolderChooser()
     {
-        qputenv("HOME", home.path().toLocal8Bit());
         documents = makeFolder("Documents");
         chooser->InitComboBoxFS();
         chooser.show();
@@ -57,6 +57,7 @@ protected:
     }
 
     QTemporaryDir home;
+    const test::EnvironmentVariable homeVariable{"HOME", home.path().toLocal8Bit()};
     QString documents;
     test::Placed<ComboBoxFS, QComboBox> chooser;
     test::SignalLog log;

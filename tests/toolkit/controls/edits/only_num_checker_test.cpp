@@ -1,3 +1,4 @@
+#include "tests/toolkit/support/toolkit_state.h"
 #include "toolkit/controls/edits/only_num_checker.h"
 
 #include <QLocale>
@@ -40,6 +41,7 @@ TEST(OnlyNumChecker, CutsAndClampsIntegers)
 
 TEST(OnlyNumChecker, CutsAndClampsDecimals)
 {
+    const test::ToolkitState state;
     QLocale::setDefault(QLocale::c());
     const struct {
         double min, max;
@@ -70,6 +72,7 @@ TEST(OnlyNumChecker, OnlyAFinalTextIsRaisedToAPositiveMinimum)
 
 TEST(OnlyNumChecker, UsesTheLocalesCommaButAMinusSignThatCanBeTyped)
 {
+    const test::ToolkitState state;
     QLocale::setDefault(QLocale(QLocale::Swedish));
     OnlyNumChecker checker;
     checker.setDecimalMode(true, -1.5, 1.5, 2, {});

@@ -1,4 +1,5 @@
 #include "tests/toolkit/controls/spin_edits/spin_fixture.h"
+#include "tests/toolkit/support/toolkit_state.h"
 #include "toolkit/config/config.h"
 #include "toolkit/controls/spin_edits/double_spin_edit.h"
 
@@ -124,6 +125,7 @@ TEST_F(PicaTest, StepsStopAtBoundsWithinAPica)
 
 TEST_F(PicaTest, DecimalCommaIsOnlyShown)
 {
+    const test::ToolkitState state;
     SetCurrentLanguage(L"de-DE", false);
     box->setLocale(QLocale());
     spin->SetValue(PicaPoint{1, 6});

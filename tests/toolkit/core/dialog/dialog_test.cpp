@@ -3,6 +3,7 @@
 #include "tests/toolkit/core/probe.h"
 #include "tests/toolkit/support/form.h"
 #include "tests/toolkit/support/signal_log.h"
+#include "tests/toolkit/support/toolkit_state.h"
 #include "toolkit/controls/buttons/check_box.h"
 #include "toolkit/core/dialog/dialog_impl.h"
 #include "toolkit/core/events.h"
@@ -51,7 +52,7 @@ struct Scripted : test::Form {
 
     static QString xml()
     {
-        const QString button = test::Probe<QPushButton>::registerAs("TestButton");
+        const QString button = test::Probe<QPushButton>::registerAs("TestUntypedButton");
         return test::formXml(test::columnXml({widgetXml(button, "one"), widgetXml(button, "two")}));
     }
 
@@ -298,6 +299,7 @@ TEST(Dialog, StaysOnTopOnlyWithAParentAndWhileTheApplicationIsActive)
 
 TEST(Dialog, StacksOverrideCursors)
 {
+    const test::ToolkitState state;
     const Scripted dialog;
     const QByteArray png = test::pictureFile({8, 8});
     const QByteArray bmp = test::pictureFile({8, 8}, Qt::red, "BMP");

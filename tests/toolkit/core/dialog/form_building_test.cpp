@@ -1,7 +1,9 @@
+#include "tests/support/own_process.h"
 #include "tests/support/qt.h"
 #include "tests/toolkit/core/probe.h"
 #include "tests/toolkit/i18n/language_folder.h"
 #include "tests/toolkit/support/form.h"
+#include "tests/toolkit/support/toolkit_state.h"
 #include "toolkit/controls/buttons/check_box.h"
 #include "toolkit/core/dialog/form_properties.h"
 
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QSet>
 
 #include <gmock/gmock.h>
 
@@ -30,6 +33,9 @@ QString checkBox(const QString& name, const QString& text = {})
 
 TEST(FormBuilding, TheFirstDialogOfAProcessGetsItsControls)
 {
+    if (!test::isInOwnProcess())
+        return;
+
     const auto form = test::Form::fromXml(test::formXml(test::textProperty("windowTitle", "Title") + checkBox("box")));
 
     EXPECT_EQ(form.window()->windowTitle(), "Title");
@@ -67,11 +73,16 @@ TEST(FormBuilding, LoadsNoDesignerPlugInAndKeepsTheLibraryPaths)
 TEST(FormBuilding, AFailedBuildThrowsAndLeavesNoWidgets)
 {
     QWidget parent;
+    const auto widgets = [] {
+        const QWidgetList all = QApplication::allWidgets();
+        return QSet<QWidget*>(all.begin(), all.end());
+    };
+    const QSet<QWidget*> before = widgets();
     const QString rootIsNoDialog = R"(<ui version="4.0">)" + widgetXml("QCheckBox", "root", checkBox("box")) + "</ui>";
     for (const QString& xml : {QString(), QString("<ui><widget"), QString(R"(<ui version="4.0"/>)"), rootIsNoDialog}) {
         EXPECT_THAT([&] { Dialog(test::FormFile(xml).path(), &parent); },
                     ThrowsMessage<AgnosticUIException>(StrEq("../src/Dialog: 65 \"Create from ui fails\"")));
-        EXPECT_THAT(QApplication::allWidgets(), ElementsAre(&parent)) << xml.toStdString();
+        EXPECT_EQ(widgets(), before) << xml.toStdString();
     }
     EXPECT_THROW(Dialog(L"missing.ui.zq"), AgnosticUIException);
 }
@@ -93,6 +104,7 @@ TEST(FormBuilding, AdjustsTheWindowFlags)
 
 TEST(FormBuilding, ARightToLeftConfigurationTurnsTheApplication)
 {
+    const test::ToolkitState state;
     SetLayoutRTL(true);
     const test::Form form(checkBox("box"));
     EXPECT_TRUE(QApplication::isRightToLeft());
@@ -109,8 +121,13 @@ TEST(FormBuilding, ADuplicateNameFindsTheFirstAndKeepsBoth)
         }
         std::vector<std::weak_ptr<BaseGUIObject>> made;
     };
-    const auto creator = std::make_shared<Remembering>();
-    VUVUreObjectFactory::Instance().Register("TestBox", creator);
+    // The factory keeps the first creator of a name for the rest of the process.
+    static const auto creator = [] {
+        auto remembering = std::make_shared<Remembering>();
+        VUVUreObjectFactory::Instance().Register("TestBox", remembering);
+        return remembering;
+    }();
+    creator->made.clear();
 
     const test::Form form({widgetXml("TestBox", "box"), widgetXml("TestBox", "box")});
     ASSERT_EQ(creator->made.size(), 2U);
