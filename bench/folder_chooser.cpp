@@ -5,8 +5,6 @@
 #include "tests/toolkit/support/form.h"
 #include "toolkit/controls/combo_boxes/combo_box_fs.h"
 
-#include <QTemporaryDir>
-
 #include <optional>
 #include <string>
 
@@ -18,12 +16,12 @@ constexpr int kManyEntries = 2'000;
 constexpr int kFewEntries = 200;
 constexpr double kNearlyLinear = 15;
 
-/// Appends folders whose paths grow longer and shorter again, as chosen folders do.
+/// Appends entries whose texts grow longer and shorter again, as the paths of chosen folders do. They name no folder
+/// on disk, so they get no icon: decoding the folder icon would cost more than all the rest, and hide it.
 bench::Ratio::Work addFolders(int count)
 {
     return [count](benchmark::State& state) {
-        const QTemporaryDir folder;
-        const std::wstring path = folder.path().toStdWString();
+        const std::wstring path = L"/nowhere/chosen";
         std::optional<test::Placed<ComboBoxFS>> chooser;
         for ([[maybe_unused]] auto iteration : state) {
             state.PauseTiming();
@@ -31,7 +29,7 @@ bench::Ratio::Work addFolders(int count)
             state.ResumeTiming();
             for (int i = 0; i < count; ++i) {
                 const std::wstring text = path + L'/' + std::wstring(i % 40, L'x') + std::to_wstring(i);
-                (*chooser)->AddSearchFolderItem(text, ComboBoxFS::ItemType::ChosenFolder, 1, path, text);
+                (*chooser)->AddSearchFolderItem(text, ComboBoxFS::ItemType::ChosenFolder, 1, text, text);
             }
         }
     };

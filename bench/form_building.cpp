@@ -2,6 +2,7 @@
 /// Building a dialog must take about as long for each control of a large form as for each control of a small one.
 
 #include "bench/ratio.h"
+#include "tests/support/qt.h"
 #include "tests/toolkit/support/form.h"
 #include "toolkit/core/dialog.h"
 
@@ -43,6 +44,7 @@ bench::Ratio::Work build(const QString& xml)
         for ([[maybe_unused]] auto iteration : state) {
             state.PauseTiming();
             form.reset();
+            test::flushEvents(); // What the last build posted would make Qt search a longer list of posted events.
             state.ResumeTiming();
             form.emplace(std::make_unique<VUVUre::Dialog>(file.path()));
         }
