@@ -22,15 +22,15 @@ public:
     ~EnvironmentVariable()
     {
         if (m_saved)
-            qputenv(m_name, *m_saved);
+            qputenv(m_name.constData(), *m_saved);
         else
-            qunsetenv(m_name);
+            qunsetenv(m_name.constData());
     }
 
     Q_DISABLE_COPY_MOVE(EnvironmentVariable)
 
 private:
-    const char* m_name;
+    QByteArray m_name;
     std::optional<QByteArray> m_saved;
 };
 
