@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace VUVUre {
@@ -73,8 +74,7 @@ public:
     bool DeleteSelItems();
     void Clear();
     /// Moves the rows, given in ascending order, in front of row `target`. Sorting must be off or paused.
-    /// Answers the rows at their new places.
-    FollowedRows moveRows(const std::vector<int>& rows, int target);
+    void moveRows(const std::vector<int>& rows, int target);
 
     // sorting.cpp
 
@@ -160,6 +160,11 @@ private:
     int holdChanges(const std::function<void()>& write);
     void reportChanges(const FollowedRow& row, int count);
 
+    /// Rows that have changed, each with the number of changes that it is to report.
+    using Changes = std::vector<std::pair<FollowedRow, int>>;
+    /// Moves the cells of the rows into as many new rows in front of row `target`, without reporting the changes.
+    /// Empty when the new rows cannot go there.
+    Changes copyRows(const FollowedRows& rows, int target);
     void addCheckBox(QTableWidgetItem& first) const;
     void removeRows(FollowedRows rows);
     void emptyTable();

@@ -198,15 +198,25 @@ void ListBoxImpl::emptyTable()
         refit(column);
 }
 
-ListBoxImpl::FollowedRows ListBoxImpl::moveRows(const std::vector<int>& rows, int target)
+void ListBoxImpl::moveRows(const std::vector<int>& rows, int target)
+{
+    FollowedRows sources = follow(rows);
+    const Changes changes = copyRows(sources, target);
+    if (changes.empty())
+        return;
+    for (const auto& [row, count] : changes)
+        reportChanges(row, count);
+    removeRows(std::move(sources));
+}
+
+ListBoxImpl::Changes ListBoxImpl::copyRows(const FollowedRows& rows, int target)
 {
     ListBoxQt* table = widget();
-    FollowedRows sources = follow(rows);
     if (!table || !table->model()->insertRows(target, static_cast<int>(rows.size())))
         return {};
 
-    std::vector<std::pair<FollowedRow, int>> changes;
-    for (const FollowedRow& source : sources) {
+    Changes changes;
+    for (const FollowedRow& source : rows) {
         const int count = holdChanges([&] {
             for (int column = 0; column < table->columnCount(); ++column) {
                 if (QTableWidgetItem* item = table->takeItem(source.row(), column))
@@ -215,14 +225,7 @@ ListBoxImpl::FollowedRows ListBoxImpl::moveRows(const std::vector<int>& rows, in
         });
         changes.emplace_back(follow(target++), count);
     }
-
-    FollowedRows moved;
-    for (const auto& [row, count] : std::exchange(changes, {})) {
-        reportChanges(row, count);
-        moved.push_back(row);
-    }
-    removeRows(std::move(sources));
-    return moved;
+    return changes;
 }
 
 int ListBox::AddItem(const std::wstring& text, any data)

@@ -141,19 +141,26 @@ void ListBoxImpl::DisableSortingForRow(int row)
         return;
 
     ListBoxQt& table = *widget();
-    FollowedRows moved;
+    Changes moved;
     {
         const SortPause pause(table);
         holdChanges([&] {
             for (int column = 0; column < columnsCount; ++column)
                 ownCell(row, column).excluded = true;
         });
-        const int target = std::min(excludedRows++, table.rowCount());
-        moved = moveRows({row}, target);
+        FollowedRows source = follow(std::vector<int>{row});
+        moved = copyRows(source, std::min(excludedRows, table.rowCount()));
+        if (moved.empty())
+            return;
+        ++excludedRows;
+        removeRows(std::move(source));
     }
     // Taking out one row leaves the others in order. The row itself still sorts by a number that it shows.
-    if (orderIsStale || (!moved.empty() && !isInOrder(moved.front().row())))
+    if (orderIsStale || !isInOrder(moved.front().first.row()))
         sortRows();
+    // Only now, so that handlers find the list in order, and what they change is sorted in.
+    for (const auto& [movedRow, count] : moved)
+        reportChanges(movedRow, count);
 }
 
 void ListBoxImpl::countExcludedRows(int first, int last, int sign)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace VUVUre {
@@ -206,6 +207,31 @@ TEST_F(ListSorting, ExclusionsFollowTheRowsThatAreLeft)
     list->ItemChanged.connect([this](int) { form.destroyWidgets(); });
     list->DisableSortingForRow(1);
     EXPECT_EQ(list->Count(), -1);
+}
+
+TEST_F(ListSorting, HandlersOfAnExclusionFindTheListSorted)
+{
+    fill(L"dcb");
+    list->SortColumn(0, kAscending, true);
+    std::wstring seen;
+    bool added = false;
+    const auto connection = list->ItemChanged.connect([&](int) {
+        if (!std::exchange(added, true)) {
+            seen = texts();
+            list->AddItem(L"a", {});
+        }
+    });
+    list->DisableSortingForRow(2);
+    EXPECT_EQ(seen, L"dbc") << "the row is in its place, and the one that it left is gone";
+    EXPECT_EQ(texts(), L"dabc") << "what a handler adds is sorted in";
+
+    list->ItemChanged.disconnect(connection);
+    list->ItemChanged.connect([this](int row) {
+        if (list->GetItem(row, 0) == L"b")
+            list->SetItemText(3, L"0");
+    });
+    list->DisableSortingForRow(2);
+    EXPECT_EQ(texts(), L"db0a") << "and what it changes moves";
 }
 
 } // namespace
