@@ -41,9 +41,30 @@ bool continues(const TextBlock& block, const fz_rect& last, const TextBlock& lin
     return step < usualStep + kLineStepTolerance * size;
 }
 
+bool isHyphen(QChar character)
+{
+    constexpr char16_t kSoftHyphen = 0xAD;
+    constexpr char16_t kHyphen = 0x2010;
+    return character == '-' || character == kSoftHyphen || character == kHyphen;
+}
+
+/// Appends the next line of a paragraph to \p text. A hyphen between a letter and a small one breaks a word, and
+/// goes; any other hyphen at a line's end joins two words, as in "10-12" or "North-East", so no blank follows it.
+void appendLine(QString& text, const QString& next)
+{
+    const int size = text.size();
+    if (size < 2 || !isHyphen(text[size - 1]) || text[size - 2].isSpace() || next.isEmpty()) {
+        appendText(text, next);
+        return;
+    }
+    if (text[size - 2].isLetter() && next[0].isLower())
+        text.chop(1);
+    text += next;
+}
+
 void append(TextBlock& block, const TextBlock& line)
 {
-    appendText(block.text, line.text);
+    appendLine(block.text, line.text);
     block.lines.push_back(line.lines.front());
     block.baselines = {std::min(block.baselines.x0, line.baselines.x0), block.baselines.y0,
                        std::max(block.baselines.x1, line.baselines.x1), line.baselines.y1};

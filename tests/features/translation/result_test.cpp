@@ -173,4 +173,20 @@ TEST_F(TranslationResult, JoinsTheLinesOfAParagraphWithASpaceOnlyWhereItsScriptH
     EXPECT_THAT(asked, ElementsAre(paragraphs[0].second.toStdString(), paragraphs[1].second.toStdString()));
 }
 
+TEST_F(TranslationResult, MendsTheWordsThatLineEndsHyphenated)
+{
+    // Only a letter's hyphen before a small letter breaks a word; a range of numbers or a name keeps its hyphen.
+    open(PdfBuilder().page(
+        {"The tide rises in a wide estu-", "ary twice a day, on pages 10-", "12, as in North-", "East Bay."}));
+    std::vector<std::string> asked;
+    translate = [&asked](const std::string& text) {
+        asked.push_back(text);
+        return text;
+    };
+    start("1");
+    answerAll();
+    EXPECT_THAT(asked,
+                ElementsAre("The tide rises in a wide estuary twice a day, on pages 10-12, as in North-East Bay."));
+}
+
 } // namespace
