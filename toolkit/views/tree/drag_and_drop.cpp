@@ -155,8 +155,7 @@ void TreeViewQt::MoveTreeItems(Items& items, QStandardItem* target, bool asChild
             expand(parent->index());
         if (copy)
             SelectItem(copy, true);
-        if (source)
-            holderOf(*source).removeRow(source->row());
+        removeItemRow(source);
     }
 
     Items moved;

@@ -114,12 +114,8 @@ bool TreeView::impl::RemoveItem(QStandardItem* item)
         return false;
     // The removal reports deselections, whose handlers must not be given data that ItemRemoved's have released.
     forgetSubtree(*item);
-    // They are reported before Qt removes the row: a handler that changed the tree in the middle of that would have
-    // it remove another row, or one that is gone.
-    if (!widget()->deselectSubtree(*item) || !doomed)
-        return false;
-    const QScopedValueRollback silenced(selectionSignalsEnabled, false);
-    return model->removeRow(item->row(), item->index().parent());
+    TreeViewQt* view = widget();
+    return view && view->removeItemRow(doomed);
 }
 
 bool TreeView::impl::RemoveAllItems(bool clearPictures)

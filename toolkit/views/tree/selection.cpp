@@ -186,6 +186,17 @@ bool TreeViewQt::deselectSubtree(QStandardItem& item)
     return tree->widget() != nullptr;
 }
 
+bool TreeViewQt::removeItemRow(const ItemRef& item)
+{
+    const auto tree = ownerImpl();
+    // Reported before Qt removes the row: a handler that changed the tree in the middle of that would have it remove
+    // another row, or one that is gone.
+    if (!tree || !item || !deselectSubtree(*item) || !item)
+        return false;
+    const QScopedValueRollback silenced(tree->selectionSignalsEnabled, false);
+    return item->model()->removeRow(item->row(), item->index().parent());
+}
+
 std::unordered_set<QStandardItem*> TreeViewQt::selectedItems() const
 {
     std::unordered_set<QStandardItem*> items;

@@ -57,8 +57,8 @@ public:
     void ClearSelectedItems(QStandardItem* keep);
     /// Deselects the item's descendants.
     void ClearAllChildNodeState(QStandardItem* item);
-    /// Deselects the item and its descendants in one change. False when the widget is gone afterwards.
-    bool deselectSubtree(QStandardItem& item);
+    /// Removes the item's row once its subtree's deselection has been reported. False when nothing was removed.
+    bool removeItemRow(const ItemRef& item);
     bool IsAnyParentNodeSelected(QStandardItem* item) const;
     bool isSelected(const QStandardItem* item) const;
     /// Of the items, the one that is shown highest.
@@ -97,6 +97,8 @@ private:
     std::unordered_set<QStandardItem*> selectedItems() const;
     /// Deselects the items in one change. False when the widget is gone afterwards.
     bool deselectItems(const std::vector<ItemRef>& items);
+    /// Deselects the item and its descendants in one change. False when the widget is gone afterwards.
+    bool deselectSubtree(QStandardItem& item);
     void pressWithShift(TreeView::impl& tree);
     void pressWithControl(TreeView::impl& tree);
     void pressPlain(TreeView::impl& tree, QMouseEvent* event);

@@ -3,6 +3,8 @@
 
 #include "tests/toolkit/views/tree/tree_fixture.h"
 
+#include <utility>
+
 namespace VUVUre {
 namespace {
 
@@ -103,6 +105,21 @@ TEST_F(TreeDrop, HandlerMayRemoveADraggedItemOrTheTarget)
         drop("A B", kOn, "C");
         EXPECT_EQ(outline(), expected);
     }
+}
+
+TEST_F(TreeDrop, HandlerOfADeselectionMayRemoveItems)
+{
+    fill("A B C D");
+    bool removed = false;
+    tree->ItemSelectionChanged.connect([&](QStandardItem* changed) {
+        // The dragged item leaves the selection as it goes.
+        if (tree->GetItemText(changed) == L"B" && !tree->IsSelectedItem(changed) && !std::exchange(removed, true))
+            tree->RemoveItem(item("A"));
+    });
+    view->selectionModel()->select(index("B"), QItemSelectionModel::Select);
+    view->dropSelection(label("D"), kBelow);
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(outline(), "C D B");
 }
 
 } // namespace
