@@ -1,15 +1,13 @@
 #include "common/date_time.h"
+#include "tests/support/time_zone.h"
 
 #include <gmock/gmock.h>
-
-#include <ctime>
 
 namespace {
 
 TEST(DateTime, TheOffsetIsPositiveEastOfUtc)
 {
-    qputenv("TZ", "EAST-5:30");
-    tzset();
+    const test::TimeZone zone("EAST-5:30");
     EXPECT_EQ(CommonTime::Gettimeseconds(), 19'800);
 }
 

@@ -1,11 +1,10 @@
 #include "tests/support/qt.h"
+#include "tests/support/time_zone.h"
 #include "tests/toolkit/support/form.h"
 #include "toolkit/controls/edits/date_edit.h"
 
 #include <QDateEdit>
 #include <QDir>
-
-#include <ctime>
 
 namespace VUVUre {
 namespace {
@@ -53,21 +52,15 @@ TEST(DateEdit, AHandlerOfTheChangeMayDestroyTheControl)
 TEST(DateEdit, AnEditInUniversalTimeTakesTheFieldsAsAsked)
 {
     // Three hours east of universal time, so that the same fields name another moment in each.
-    const QByteArray zone = qgetenv("TZ");
-    const bool hadZone = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", "EAST-3");
-    tzset();
+    const test::TimeZone zone("EAST-3");
     test::Placed<DateEdit, QDateEdit> edit;
     edit.widget->setTimeSpec(Qt::UTC);
 
     const ZqDateTime asked{2025, 1, 31, 10, 20, 30};
     const bool taken = edit->SetDateTime(asked);
-    const ZqDateTime held = edit->GetDateTime();
-    hadZone ? qputenv("TZ", zone) : qunsetenv("TZ");
-    tzset();
 
     EXPECT_TRUE(taken);
-    EXPECT_EQ(fieldsOf(held), fieldsOf(asked));
+    EXPECT_EQ(fieldsOf(edit->GetDateTime()), fieldsOf(asked));
 }
 
 TEST(DateEdit, ShowsAPictureWhateverItsPathHolds)
