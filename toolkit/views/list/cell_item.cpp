@@ -4,6 +4,7 @@
 #include "toolkit/views/list/list_box_impl.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
@@ -72,6 +73,7 @@ bool CustomQTableWidgetItem::operator<(const QTableWidgetItem& other) const
         const auto sensitivity = list->sortsCaseSensitively ? Qt::CaseSensitive : Qt::CaseInsensitive;
         return QString::compare(left.toString(), right.toString(), sensitivity) < 0;
     }
+    const QScopedValueRollback withinSort(list->comparing, true);
     return sortsBefore<QTableWidgetItem>(function->second, *this, other, list->itemData, m_column);
 }
 

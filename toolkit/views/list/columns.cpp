@@ -51,7 +51,7 @@ QTableWidgetItem* ListBoxImpl::caption(int column) const
 
 void ListBoxImpl::SetColumnsCount(int count)
 {
-    if (count < 1 || count == columnsCount)
+    if (count < 1 || count == columnsCount || comparing)
         return;
 
     Clear();

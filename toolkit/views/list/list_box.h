@@ -155,7 +155,8 @@ public:
     /// Sorts in the order opposite to the last one, whichever column that was for. Both switch sorting on.
     bool SortColumn(int column, bool caseSensitive);
     bool SortColumn(int column, SortMode mode, bool caseSensitive);
-    /// Moves no row by itself. An empty function is ignored.
+    /// Moves no row by itself. An empty function is ignored. While one runs, rows and columns neither come nor go, and
+    /// no function is taken.
     void SetColumnSortFunc(int column, const SortFunc& function);
     /// Moves the row to the top, below those excluded earlier, where sorting leaves it.
     void DisableSortingForRow(int row);

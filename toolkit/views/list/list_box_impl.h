@@ -135,6 +135,9 @@ public:
     bool orderIsStale = false; ///< The sort rule has changed since the last sort.
     int excludedRows = 0;      ///< Of the rows that DisableSortingForRow() has moved to the top, those that are left.
     std::unordered_set<const QTableWidgetItem*> cellsToGather; ///< Overrules the sort rule within gatherAtEnd().
+    /// While a caller's sort function runs, within Qt's sort: rows and columns neither come nor go, nor are sorted, and
+    /// no sort function is taken.
+    bool comparing = false;
 
     // Look
     int backgroundColor = ListBox::kColorNotSet;

@@ -20,7 +20,7 @@ constexpr int kButtonWidthWithoutRows = 24;
 void ListBoxImpl::SetColumnForButtons(const QImage& picture)
 {
     ListBoxQt* table = widget();
-    if (!table || picture.isNull())
+    if (!table || comparing || picture.isNull())
         return;
 
     rowButton = picture;
@@ -39,7 +39,7 @@ void ListBoxImpl::SetColumnForButtons(const QImage& picture)
 
 void ListBoxImpl::removeButtonColumn()
 {
-    if (!widget() || rowButton.isNull())
+    if (!widget() || comparing || rowButton.isNull())
         return;
 
     rowButton = {};

@@ -70,7 +70,7 @@ ListBoxImpl::FollowedRows ListBoxImpl::follow(const std::vector<int>& rows) cons
 int ListBoxImpl::insertRow(int row, const ListBox::Texts& texts, int cellCount, ListBox::Datas datas, int keyedCells)
 {
     ListBoxQt* table = widget();
-    if (!table || row < ListBox::kAtEnd || row > table->rowCount())
+    if (!table || comparing || row < ListBox::kAtEnd || row > table->rowCount())
         return -1;
 
     // The cells are complete before they go in, so that the row can be inserted where sorting would put it.
@@ -123,7 +123,7 @@ bool ListBoxImpl::DeleteItem(int row)
     ListBoxQt* table = widget();
     if (!table)
         return true;
-    if (!cell(row, 0))
+    if (comparing || !cell(row, 0))
         return false;
 
     FollowedRows doomed{follow(row)};
@@ -137,7 +137,7 @@ bool ListBoxImpl::DeleteItems(int first, int count)
 {
     if (!widget())
         return true;
-    if (!cell(first, 0) || count > widget()->rowCount() - first)
+    if (comparing || !cell(first, 0) || count > widget()->rowCount() - first)
         return false;
 
     FollowedRows doomed;
@@ -150,7 +150,7 @@ bool ListBoxImpl::DeleteItems(int first, int count)
 bool ListBoxImpl::DeleteSelItems()
 {
     ListBoxQt* table = widget();
-    if (!table)
+    if (!table || comparing)
         return false;
 
     const std::vector<Run> runs = runsFromTheBottom(selectedRows());
@@ -173,6 +173,8 @@ bool ListBoxImpl::DeleteSelItems()
 
 void ListBoxImpl::Clear()
 {
+    if (comparing)
+        return;
     cancelEditing();
     ListBox* control = owner();
     if (!control) {

@@ -77,12 +77,14 @@ int ListBoxImpl::placeFor(const Cells& cells, int wanted)
 
 void ListBoxImpl::sortRows()
 {
-    if (const int column = sortedColumn(); column >= 0)
+    if (const int column = sortedColumn(); column >= 0 && !comparing)
         widget()->model()->sort(column, sortOrderOf(*widget()));
 }
 
 void ListBoxImpl::sortBy(int column, Qt::SortOrder order)
 {
+    if (comparing)
+        return;
     // QTableView::sortByColumn() would sort twice.
     withWidget([&](ListBoxQt& table) {
         const QSignalBlocker withoutSorting(table.horizontalHeader());
@@ -124,7 +126,7 @@ bool ListBoxImpl::gatherAtEnd(const std::vector<int>& rows)
 void ListBoxImpl::SortingEnable(bool enable)
 {
     ListBoxQt* table = widget();
-    if (!table)
+    if (!table || comparing)
         return;
 
     if (enable && !table->isSortingEnabled())
@@ -137,7 +139,7 @@ void ListBoxImpl::DisableSortingForRow(int row)
     // An editor would stay behind, on a row that is about to go.
     if (row == withWidgetOr(-1, &QTableWidget::currentRow))
         cancelEditing();
-    if (!hasRow(row) || isExcludedFromSorting(cell(row, 0)))
+    if (comparing || !hasRow(row) || isExcludedFromSorting(cell(row, 0)))
         return;
 
     ListBoxQt& table = *widget();
@@ -210,7 +212,8 @@ bool ListBox::SortColumn(int column, SortMode mode, bool caseSensitive)
 
 void ListBox::SetColumnSortFunc(int column, const SortFunc& function)
 {
-    if (!function)
+    // Qt's sort must go by one function throughout.
+    if (!function || d->comparing)
         return;
     d->sortFunctions[column] = function;
     d->orderIsStale = true;

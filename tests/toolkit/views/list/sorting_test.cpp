@@ -1,6 +1,7 @@
 #include "tests/toolkit/views/list/list_fixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -232,6 +233,38 @@ TEST_F(ListSorting, HandlersOfAnExclusionFindTheListSorted)
     });
     list->DisableSortingForRow(2);
     EXPECT_EQ(texts(), L"db0a") << "and what it changes moves";
+}
+
+TEST_F(ListSorting, SortFunctionCanNeitherAddNorRemoveRowsNorSortAgain)
+{
+    list->SetSingleSelection(false);
+    fill(L"dcba");
+    list->SetSel(0, true);
+    const ListBox::SortFunc byText = [](const std::wstring& left, const any&, const std::wstring& right, const any&) {
+        return left < right;
+    };
+    const std::function<void()> attempts[] = {
+        [this] { list->Clear(); },
+        [this] { list->DeleteItem(0); },
+        [this] { list->DeleteItems(0, 2); },
+        [this] { list->DeleteSelItems(); },
+        [this] { list->AddItem(L"e", {}); },
+        [this] { list->SetColumnsCount(2); },
+        [this] { list->DisableSortingForRow(3); },
+        [this] { list->SortColumn(0, kDescending, true); },
+        [this, byText] { list->SetColumnSortFunc(0, byText); },
+    };
+    for (const auto& attempt : attempts) {
+        list->SetColumnSortFunc(0,
+                                [&](const std::wstring& left, const any& a, const std::wstring& right, const any& b) {
+                                    attempt();
+                                    return byText(left, a, right, b);
+                                });
+        list->SortColumn(0, kAscending, true);
+        EXPECT_EQ(texts(), L"abcd");
+        list->SortColumn(0, kDescending, true);
+        EXPECT_EQ(texts(), L"dcba") << "the function still in place sorts the other way";
+    }
 }
 
 } // namespace
