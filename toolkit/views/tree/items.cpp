@@ -248,7 +248,8 @@ bool TreeView::RemoveItemData(QStandardItem* item)
 
 bool TreeView::SetSortFunc(const SortFunction& isLess)
 {
-    if (!d->standardView())
+    // The sort must go by one function throughout.
+    if (!d->standardView() || d->sorting)
         return false;
     d->context->sortFunction = isLess;
     return true;
@@ -256,7 +257,7 @@ bool TreeView::SetSortFunc(const SortFunction& isLess)
 
 void TreeView::SortChildren(QStandardItem* parent, bool recursive)
 {
-    if (!d->standardView())
+    if (!d->standardView() || d->sorting)
         return;
 
     d->context->sortScope = parent;

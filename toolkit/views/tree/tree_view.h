@@ -210,7 +210,8 @@ public:
     // Sorting. It happens only on request, and keeps the order of equal items.
 
     bool SetSortFunc(const SortFunction& isLess);
-    /// A null `parent`, or TreeItemRoot, stands for the top level. Meanwhile items are neither added nor removed.
+    /// A null `parent`, or TreeItemRoot, stands for the top level. Meanwhile items are neither added, removed nor
+    /// sorted again, and no sort function is taken.
     void SortChildren(QStandardItem* parent, bool recursive);
 
     // Drag and drop
