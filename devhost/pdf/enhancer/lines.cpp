@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace devhost::pdf {
@@ -34,6 +36,23 @@ bool isBlank(const fz_stext_char& character)
     return QChar::isSpace(static_cast<uint>(validCharacter(character.c)));
 }
 
+/// One of the characters in the font, size and colour that most of \p inked share, which a line's few letters in
+/// another, such as a formula's or a note's mark, do not outweigh.
+const fz_stext_char& mostCommonOf(const std::vector<const fz_stext_char*>& inked)
+{
+    std::map<std::tuple<const fz_font*, float, int>, int> counts;
+    const fz_stext_char* common = inked.front();
+    int most = 0;
+    for (const fz_stext_char* character : inked) {
+        const int count = ++counts[{character->font, character->size, character->color}];
+        if (count > most) {
+            common = character;
+            most = count;
+        }
+    }
+    return *common;
+}
+
 /// A block of the characters of \p line from \p first up to \p end; without text when they are blank.
 TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const fz_stext_char* first, const fz_stext_char* end)
 {
@@ -50,9 +69,9 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const fz_stex
     if (inked.empty())
         return block;
 
-    const fz_stext_char& middle = *inked[inked.size() / 2];
+    const fz_stext_char& common = mostCommonOf(inked);
     block.text = QString::fromStdWString(text).trimmed();
-    block.style = styleOf(engine, middle);
+    block.style = styleOf(engine, common);
     block.toView = {line.dir.x, line.dir.y, -line.dir.y, line.dir.x, 0, 0};
 
     const fz_matrix fromView = fz_invert_matrix(block.toView);
@@ -61,7 +80,7 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const fz_stex
         block.baselines.x0 = std::min(block.baselines.x0, box.x0);
         block.baselines.x1 = std::max(block.baselines.x1, box.x1);
     }
-    block.baselines.y0 = block.baselines.y1 = fz_transform_point(middle.origin, fromView).y;
+    block.baselines.y0 = block.baselines.y1 = fz_transform_point(common.origin, fromView).y;
 
     // In the block's space y grows downwards, so the ascent lies below the baseline's y.
     const float size = block.style.size;

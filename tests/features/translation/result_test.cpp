@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextDocument>
 
 namespace {
 
@@ -13,10 +14,10 @@ using testing::ElementsAre;
 class TranslationResult : public TranslationTest
 {
 protected:
-    QImage render(int pageIndex)
+    QImage render(int pageIndex, qreal scale = 1)
     {
         const auto pdf = devhost::pdf::Document::open(resultPath());
-        return pdf ? devhost::pdf::Page(*pdf, pageIndex).render(1) : QImage();
+        return pdf ? devhost::pdf::Page(*pdf, pageIndex).render(scale) : QImage();
     }
 
     /// The smallest rectangle around all that is not white.
@@ -171,6 +172,35 @@ TEST_F(TranslationResult, JoinsTheLinesOfAParagraphWithASpaceOnlyWhereItsScriptH
     start("1-2");
     answerAll();
     EXPECT_THAT(asked, ElementsAre(paragraphs[0].second.toStdString(), paragraphs[1].second.toStdString()));
+}
+
+TEST_F(TranslationResult, SetsALineInTheStyleOfMostOfItsLetters)
+{
+    // The middle of the second line lies in its few bold letters.
+    const QString path = scratchPath("bold.pdf");
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        QTextDocument lines;
+        lines.setDefaultFont(QFont("DejaVu Serif", 12));
+        lines.setHtml("<p>Tides rise twice a day along the coast</p><br><br>"
+                      "<p>Tides rise twice <b>a day al</b>ong the coast</p>");
+        lines.drawContents(&painter);
+    }
+    editor().open(path);
+    translate = [](const std::string&) { return "Tides rise twice"; };
+    start("1");
+    answerAll();
+    // Bold letters take more room; the same text in regular ones sets both lines alike.
+    constexpr qreal kScale = 4;
+    const QImage page = render(1, kScale);
+    const QRect inked = ink(page);
+    const int middle = inked.center().y();
+    const QRect regular = ink(page.copy(inked.left(), inked.top(), inked.width(), middle - inked.top()));
+    const QRect second = ink(page.copy(inked.left(), middle, inked.width(), inked.bottom() - middle));
+    EXPECT_NEAR(second.width(), regular.width(), kScale);
+    EXPECT_NEAR(second.height(), regular.height(), kScale);
 }
 
 TEST_F(TranslationResult, MendsTheWordsThatLineEndsHyphenated)
