@@ -47,14 +47,16 @@ struct CommandLine {
     QCommandLineParser parser;
 };
 
-/// Qt takes the platform from its environment, or from "-platform NAME" among the arguments; without, from the
-/// display's.
+/// Qt takes the platform from its environment, or from "-platform NAME" (or "--platform NAME") among the arguments;
+/// without, from the display's.
 bool hasDisplay(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
-    return std::any_of(argv + 1, argv + argc, [](const char* argument) { return qstrcmp(argument, "-platform") == 0; });
+    return std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return qstrcmp(argument, "-platform") == 0 || qstrcmp(argument, "--platform") == 0;
+    });
 }
 
 /// Without a display, the help is all that can be shown. Qt's own message would advise reinstalling.
