@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
@@ -24,6 +25,8 @@ constexpr QSize kViewSize(300, 400);
 constexpr int kLongRun = 4'000;
 constexpr int kShortRun = 400;
 constexpr int kExpandedNodes = 4'000;
+constexpr int kManyChildren = 10'000;
+constexpr int kFewChildren = 1'000;
 
 /// A tree on the screen.
 struct Shown {
@@ -169,6 +172,26 @@ void selectRunsWithShift(Shown& shown, int count)
     shown.clickLabel(last, Qt::ShiftModifier);
 }
 
+/// One parent with `count` children, of which every other one is selected: as many ranges of the selection.
+void selectEveryOtherChild(Shown& shown, int count)
+{
+    shown.tree.SetMultiSelection(true);
+    QStandardItem* parent = shown.tree.AddItem(L"Parent", {});
+    TreeView::Entries children;
+    for (int i = 0; i < count; ++i)
+        children.emplace_back(textOf(i), any(), -1);
+    shown.tree.AddSubItems(children, parent);
+    QItemSelection everyOther;
+    for (int row = 0; row < count; row += 2)
+        everyOther.select(parent->child(row)->index(), parent->child(row)->index());
+    shown.view->selectionModel()->select(everyOther, QItemSelectionModel::Select);
+}
+
+void removeTheParent(Shown& shown, int)
+{
+    shown.tree.RemoveItem(shown.tree.GetRootItem());
+}
+
 using Step = void (*)(Shown&, int count);
 
 /// Times `work` with the layout and the painting that follow it. `checks` is for work that must check every item.
@@ -304,6 +327,9 @@ const bench::Ratio shiftRun("tree/select runs with Shift, 4,000 items to 400", k
                             timed(kShortRun, selectRunsWithShift, addSelectable));
 const bench::Ratio expandFitted("tree/expand 4,000 virtual nodes, a fitted column to an interactive one", 3,
                                 expandNodes(true), expandNodes(false));
+const bench::Ratio removeSelected("tree/remove a parent of selected children, 10,000 children to 1,000", kNearlyLinear,
+                                  timed(kManyChildren, removeTheParent, selectEveryOtherChild),
+                                  timed(kFewChildren, removeTheParent, selectEveryOtherChild));
 const bench::Ratio scroll("tree/scroll by pages in virtual mode, 1,000,000 nodes to 1,000", 1.5, scrollNodes(1'000'000),
                           scrollNodes(1'000));
 

@@ -173,17 +173,42 @@ void TreeViewQt::ClearAllChildNodeState(QStandardItem* item)
 bool TreeViewQt::deselectSubtree(QStandardItem& item)
 {
     const auto tree = ownerImpl();
-    if (!tree || !selectionModel()->hasSelection())
-        return tree != nullptr;
+    if (!tree)
+        return false;
 
+    // Range by range, as Qt deselects removed rows: a large subtree can hold far more items than the selection has
+    // ranges, and Qt would compare each range that leaves with every other.
+    const QModelIndex top = item.index();
+    const auto isBelowTop = [&top](QModelIndex index) {
+        while (index.isValid() && index != top)
+            index = index.parent();
+        return index.isValid();
+    };
+    QItemSelection staying;
     QItemSelection leaving;
-    forEachInSubtree(item, [&](const QStandardItem& each) {
-        if (isSelected(&each))
-            leaving.select(each.index(), each.index());
-    });
-    if (!leaving.isEmpty())
-        selectionModel()->select(leaving, QItemSelectionModel::Deselect);
-    return tree->widget() != nullptr;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (range.parent() != top.parent()) {
+            (isBelowTop(range.parent()) ? leaving : staying).append(range);
+        } else if (range.top() <= top.row() && top.row() <= range.bottom()) {
+            const QModelIndex first = range.topLeft();
+            const QModelIndex last = range.bottomRight();
+            if (range.top() < top.row())
+                staying.append(QItemSelectionRange(first, last.siblingAtRow(top.row() - 1)));
+            if (top.row() < range.bottom())
+                staying.append(QItemSelectionRange(first.siblingAtRow(top.row() + 1), last));
+            leaving.select(top, top);
+        } else {
+            staying.append(range);
+        }
+    }
+    if (leaving.isEmpty())
+        return true;
+
+    {
+        const QScopedValueRollback silenced(tree->selectionSignalsEnabled, false);
+        selectionModel()->select(staying, QItemSelectionModel::ClearAndSelect);
+    }
+    return tree->reportDeselection(persistentIndexes(leaving));
 }
 
 bool TreeViewQt::removeItemRow(const ItemRef& item)

@@ -212,6 +212,24 @@ TEST_F(TreeMultiSelection, HandlersOfARunMayRemoveItsItemsOrDestroyTheTree)
     EXPECT_EQ(form.window(), nullptr);
 }
 
+TEST_F(TreeMultiSelection, RemovalReportsTheDeselectionOfItsSubtreeAlone)
+{
+    fill("A(A1 A2) B C D");
+    click(label("B"));
+    click(label("D"), Qt::ShiftModifier);
+    click(label("A2"), Qt::ControlModifier);
+    signalled();
+    bool stillSelected = false;
+    tree->ItemSelectionChanged.connect([&](QStandardItem* changed) { stillSelected |= tree->IsSelectedItem(changed); });
+    tree->RemoveItem(item("C"));
+    EXPECT_FALSE(stillSelected);
+    EXPECT_EQ(signalled(), "removed(C) selection(C)");
+    EXPECT_EQ(selected(), "B D A2");
+    tree->RemoveItem(item("A"));
+    EXPECT_EQ(signalled(), "removed(A) selection(A2)");
+    EXPECT_EQ(selected(), "B D");
+}
+
 TEST_F(TreeMultiSelection, HandlersOfARemovalsDeselectionMayChangeTheTree)
 {
     const std::function<void()> handlers[] = {
