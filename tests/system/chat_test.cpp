@@ -1,5 +1,6 @@
 #include "devhost/ui/document_window.h"
 #include "devhost/ui/nav_panels.h"
+#include "sdk/entries/siblings.h"
 #include "tests/support/chat_workers.h"
 #include "tests/support/files.h"
 #include "tests/support/pdf_tools.h"
@@ -156,6 +157,21 @@ TEST_F(Chat, ThePageIsServedMeanwhileAndTheFirstResultCancelsItsSibling)
 
     EXPECT_THAT(leftOvers(), IsEmpty());
     EXPECT_EQ(answered().size(), 1);
+}
+
+TEST_F(Chat, APluginStartedAgainAsksAgainForTheDocumentProcess)
+{
+    open(PdfBuilder().info("Title", "Titled").page({"Text"}), "titled.pdf");
+    ASSERT_EQ(contentOf(activeId())["data"]["meta"]["title"], "Titled");
+
+    // The sibling's table, which the first start found, is gone with it.
+    host().unloadPlugin();
+    entries().remove(DocProcessExt);
+    startPlugin();
+    test::WebPage again = openAssistant();
+    const QJsonValue meta = again.callAsync("getDocContent", request(activeId()))["data"]["meta"];
+    EXPECT_EQ(meta["fileName"], "titled.pdf");
+    EXPECT_TRUE(meta["title"].isUndefined()) << qPrintable(meta["title"].toString());
 }
 
 TEST_F(Chat, AnAttachmentIsListedAndRead)
