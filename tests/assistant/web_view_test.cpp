@@ -1,4 +1,5 @@
 #include "assistant/development_panel.h"
+#include "assistant/web/log.h"
 #include "tests/assistant/web_view_fixture.h"
 #include "tests/support/browser.h"
 #include "tests/support/log_lines.h"
@@ -7,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWebEnginePage>
 
@@ -180,12 +182,18 @@ TEST_F(WebViewCalls, OnlyTheCallsAreLoggedAndOnlyOnRequest)
     page->call("first", "document text");
     EXPECT_THAT(log.containing("document text"), IsEmpty());
 
-    QLoggingCategory::setFilterRules("aiassistant.web.debug=true");
-    page->call("second", "document text");
-    push(R"({"token":"secret"})");
-    view->SetStorageData(R"({"token":"secret"})");
-    EXPECT_EQ(view->runJavascript("localStorage.token"), "secret");
-    EXPECT_TRUE(view->GetStorageData().contains("secret"));
+    const bool debugWasOn = webLog().isDebugEnabled();
+    {
+        // Nothing else sets rules through Qt's interface, so none is what there was.
+        QLoggingCategory::setFilterRules("aiassistant.web.debug=true");
+        const auto restore = qScopeGuard([] { QLoggingCategory::setFilterRules({}); });
+        page->call("second", "document text");
+        push(R"({"token":"secret"})");
+        view->SetStorageData(R"({"token":"secret"})");
+        EXPECT_EQ(view->runJavascript("localStorage.token"), "secret");
+        EXPECT_TRUE(view->GetStorageData().contains("secret"));
+    }
+    EXPECT_EQ(webLog().isDebugEnabled(), debugWasOn) << "The rules are as they were";
 
     EXPECT_EQ(log.containing("document text").size(), 1);
     EXPECT_THAT(log.containing("secret"), IsEmpty());
