@@ -35,12 +35,20 @@ TEST_F(FileContents, ChunksPutTogetherAreTheFile)
     EXPECT_TRUE(joined == m_bytes);
     EXPECT_TRUE(whole().asString() == m_bytes.toBase64().toStdString());
     EXPECT_TRUE(decoded(chunk(10, Json::nullValue)) == m_bytes.mid(10));
+    EXPECT_TRUE(decoded(chunk(" 4 bytes on", 2.9)) == m_bytes.mid(4, 2)) << "A text or a fraction gives its count";
 }
 
 TEST_F(FileContents, RangeOutsideTheFileGivesNothing)
 {
     const std::pair<Json::Value, Json::Value> cases[] = {
-        {1, kFileSize}, {kFileSize, 0}, {kFileSize + 1, 0}, {0xFFFFFFFFU, 2}, {2, 0xFFFFFFFFU},
+        {1, kFileSize},
+        {kFileSize, 0},
+        {kFileSize + 1, 0},
+        {0xFFFFFFFFU, 2},
+        {2, 0xFFFFFFFFU},
+        // A text keeps the low 32 bits of its number, so "-1" is the largest count.
+        {"-1", 2},
+        {2, "-1"},
     };
     for (const auto& [offset, size] : cases)
         EXPECT_EQ(chunk(offset, size), "") << writeJson(offset) << writeJson(size);
