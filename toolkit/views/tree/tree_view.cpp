@@ -51,6 +51,9 @@ void TreeView::impl::showVirtualModel()
 
 void TreeView::impl::SetVirtualMode(bool on)
 {
+    // The items that Qt sorts could not be forgotten.
+    if (sorting)
+        return;
     if (on)
         RemoveAllItems(true);
     // Tested only now, because a handler of AllItemsRemoved may have changed either.

@@ -268,7 +268,7 @@ public:
 
     // Virtual mode. New and changed nodes show after UpdateVirtualView().
 
-    /// A switch deletes all items or nodes, and all pictures.
+    /// A switch deletes all items or nodes, and all pictures. Refused while the items are sorted.
     void SetVirtualMode(bool on);
     bool IsVirtualModeEnabled() const;
     /// Appends a child; a top-level node when `parent` is null. An empty text is refused.

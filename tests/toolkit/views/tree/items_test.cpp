@@ -182,12 +182,14 @@ TEST_F(TreeItems, SortFunctionCanNeitherAddNorRemoveItems)
         refused = refused && !tree->RemoveItem(item("b")) && !tree->RemoveAllItems(false)
                   && tree->AddItem(L"d", {}) == nullptr && tree->AddSubItem(L"c3", {}, item("c")) == nullptr;
         tree->SortChildren(item("c"), false);
+        tree->SetVirtualMode(true);
         tree->SetSortFunc(
             [](const std::wstring& left, const any&, const std::wstring& right, const any&) { return left > right; });
         return left < right;
     });
     tree->SortChildren(nullptr, true);
     EXPECT_TRUE(refused);
+    EXPECT_FALSE(tree->IsVirtualModeEnabled());
     EXPECT_EQ(outline(), "a b c(c1 c2)") << "the function that started the sort orders everything";
     EXPECT_TRUE(tree->RemoveItem(item("b"))) << "once the sort is done";
 }
