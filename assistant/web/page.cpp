@@ -29,6 +29,16 @@ constexpr std::array<QLatin1String, 4> kMailHeaders{QLatin1String("subject"), QL
 /// The page chooses the names of a mail's headers, so the log shows no more of one than this.
 constexpr int kLongestNameInLog = 40;
 
+/// \p name as the log shows it: short, and with no line breaks or other controls, by which the page could write lines
+/// of its own.
+QString shownInLog(const QString& name)
+{
+    QString shown = name.left(kLongestNameInLog);
+    const auto isControl = [](QChar each) { return each.isSpace() ? each != QLatin1Char(' ') : !each.isPrint(); };
+    std::replace_if(shown.begin(), shown.end(), isControl, QChar::ReplacementCharacter);
+    return shown;
+}
+
 bool engineBusy = false;
 
 /// What keeps the desktop from opening \p url; empty when nothing does. Only web addresses, and mail addresses with
@@ -44,7 +54,7 @@ QString whyNotOpened(const QUrl& url)
     // The names of headers are case-insensitive, and may be encoded.
     for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (std::find(kMailHeaders.begin(), kMailHeaders.end(), name.toLower()) == kMailHeaders.end())
-            return QStringLiteral("the mail has a header \"%1\"").arg(name.left(kLongestNameInLog));
+            return QStringLiteral("the mail has a header \"%1\"").arg(shownInLog(name));
     }
     return {};
 }

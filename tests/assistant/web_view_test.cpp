@@ -444,6 +444,7 @@ TEST_F(WebViewNavigation, OnlyWebAndPlainMailLinksAreHandedToTheDesktop)
         "mailto:x@example.org?subject=Hi&Attach=/etc/passwd",
         "mailto:x@example.org?%61ttach=/etc/passwd",
         "mailto:?to=x@example.org",
+        "mailto:x@example.org?%0D%0AA%20line%20by%20the%20page=",
         "smb://server/share",
         "file:///etc/passwd",
         "tel:123",
@@ -477,6 +478,7 @@ TEST_F(WebViewNavigation, OnlyWebAndPlainMailLinksAreHandedToTheDesktop)
     EXPECT_THAT(browser.opened, ElementsAre(QUrl(opened[0].url), QUrl(opened[1].url), QUrl(opened[2].url)));
     // The engine keeps a web page from "file:" itself, and says nothing.
     EXPECT_EQ(log.containing("was not opened").size(), 2 * (std::size(refused) - 1));
+    EXPECT_THAT(log.containing("\n") + log.containing("\r"), IsEmpty()) << "The page writes no line of the log";
     EXPECT_EQ(page->run("location.pathname"), "/links");
 }
 
