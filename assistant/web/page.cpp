@@ -26,6 +26,9 @@ constexpr std::chrono::seconds kScriptTimeout(10);
 constexpr std::array<QLatin1String, 4> kMailHeaders{QLatin1String("subject"), QLatin1String("body"),
                                                     QLatin1String("cc"), QLatin1String("bcc")};
 
+/// What separates a mail link's headers, and so has no place in its addresses.
+constexpr QStringView kNoAddressChars(u"?&;=");
+
 /// The page chooses the names of a mail's headers, so the log shows no more of one than this.
 constexpr int kLongestNameInLog = 40;
 
@@ -50,6 +53,12 @@ QString whyNotOpened(const QUrl& url)
         return {};
     if (scheme != QLatin1String("mailto"))
         return QStringLiteral("it is no web or mail address");
+
+    // A mail program may read these in an address as the start of a header, so the address must not hold them, even
+    // encoded; a real address never does.
+    const QString addresses = url.path(QUrl::FullyDecoded);
+    if (std::any_of(addresses.begin(), addresses.end(), [](QChar each) { return kNoAddressChars.contains(each); }))
+        return QStringLiteral("its address holds a separator of headers");
 
     // The names of headers are case-insensitive, and may be encoded.
     for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
