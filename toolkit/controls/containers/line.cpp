@@ -7,9 +7,15 @@
 
 namespace VUVUre {
 
+/// A line across or down. A form gives it an orientation as Qt's own line takes it, and says nothing in the log.
 class LineQt : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation)
+
+public:
+    Qt::Orientation orientation() const { return frameShape() == VLine ? Qt::Vertical : Qt::Horizontal; }
+    void setOrientation(Qt::Orientation orientation) { setFrameShape(orientation == Qt::Vertical ? VLine : HLine); }
 };
 
 class Line::impl : public ControlImpl<Line, LineQt>

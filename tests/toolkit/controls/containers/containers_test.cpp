@@ -1,3 +1,4 @@
+#include "tests/support/log_lines.h"
 #include "tests/support/qt.h"
 #include "tests/toolkit/support/form.h"
 #include "tests/toolkit/support/signal_log.h"
@@ -110,6 +111,15 @@ TEST_F(Containers, ColoursAreOpaqueWhateverTheirAlpha)
 
     form.control<Line>("line")->SetLineColor(0x000000FF);
     EXPECT_EQ(colorInMiddleOf("line"), QColor(Qt::blue));
+}
+
+TEST(Line, TakesTheOrientationOfItsFormWithoutAWordInTheLog)
+{
+    const test::LogLines log;
+    const test::Form form = test::Form::fromGallery("containers");
+
+    EXPECT_EQ(form.widget<QFrame>("line")->frameShape(), QFrame::HLine);
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
 }
 
 TEST_F(Containers, WithoutTheirWidgetsTheyAreNeutralOrThrow)
