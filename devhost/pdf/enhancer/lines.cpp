@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -132,15 +133,62 @@ bool isOnTheSameLine(const TextBlock& line, const TextBlock& piece)
            && std::abs(piece.style.size - size) <= kSizeTolerance * size;
 }
 
+bool isWideGap(const TextBlock& line, const TextBlock& piece)
+{
+    return piece.baselines.x0 - line.baselines.x1 > kWidestWordGap * line.style.size;
+}
+
+/// Which of \p pieces have a gap wider than any between words beside them on their line.
+std::vector<bool> besideWideGaps(const std::vector<TextBlock>& pieces)
+{
+    std::vector<bool> beside(pieces.size());
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        if (isOnTheSameLine(pieces[i - 1], pieces[i]) && isWideGap(pieces[i - 1], pieces[i]))
+            beside[i - 1] = beside[i] = true;
+    }
+    return beside;
+}
+
 /// MuPDF's lines, with a way to find those near each other.
 struct Pieces {
-    std::vector<TextBlock> pieces; ///< Before the index, which is made of them.
+    std::vector<TextBlock> pieces; ///< Before the others, which are made of them.
     KeyIndex byBaseline{pieces, [](const TextBlock& piece) { return piece.baselines.y0; }};
+    std::vector<bool> besideWideGap = besideWideGaps(pieces);
 };
+
+/// Whether the line next to \p line, which reaches to \p end, on \p side, one step of a paragraph's lines away, ends
+/// where it does and starts before \p x.
+bool spansFrom(const Pieces& all, const TextBlock& line, float end, int side, float x)
+{
+    const float size = line.style.size;
+    const float baseline = line.baselines.y0;
+    const auto visitBeside = [&](float low, float high, auto&& visit) {
+        all.byBaseline.findIn(low, high, [&](std::size_t index) {
+            if (isBeside(line, end, all.pieces[index], side))
+                visit(all.pieces[index]);
+            return false;
+        });
+    };
+    float nearest = std::numeric_limits<float>::infinity();
+    visitBeside(baseline - kWidestLineStep * size, baseline + kWidestLineStep * size,
+                [&](const TextBlock& other) { nearest = std::min(nearest, std::abs(other.baselines.y0 - baseline)); });
+    if (std::isinf(nearest))
+        return false;
+    const float next = baseline + static_cast<float>(side) * nearest;
+    bool endsAlike = false;
+    float reach = std::numeric_limits<float>::infinity();
+    visitBeside(next - kSameBaseline * size, next + kSameBaseline * size, [&](const TextBlock& other) {
+        endsAlike = endsAlike || std::abs(other.baselines.x1 - end) < kJustifiedTolerance * size;
+        reach = std::min(reach, other.baselines.x0);
+    });
+    return endsAlike && reach < x;
+}
 
 /// Whether the piece \p next goes on \p line across a gap between two words. Justified lines end where those above or
 /// below them do, and these reach into the gaps. A gutter between columns, or the space between a form's labels or a
-/// table's cells, is free of text there, or the next piece starts where those lines start one too.
+/// table's cells, is free of text there, or the next piece starts where those lines start one too. A gap wider
+/// than any between words is one that a narrow column stretched, between single words, when the justified line next to
+/// it reaches from before it, and no line near holds such a gap too, as the rows of a table would.
 bool goesOn(const Pieces& all, const TextBlock& line, std::size_t next)
 {
     const std::vector<TextBlock>& pieces = all.pieces;
@@ -148,7 +196,7 @@ bool goesOn(const Pieces& all, const TextBlock& line, std::size_t next)
     const float size = line.style.size;
     const float start = line.baselines.x1 + kEdgeTolerance * size;
     const float end = piece.baselines.x0 - kEdgeTolerance * size;
-    if (!isOnTheSameLine(line, piece) || end < start || end - start > kWidestWordGap * size)
+    if (!isOnTheSameLine(line, piece) || end < start)
         return false;
     std::size_t last = next;
     while (last + 1 < pieces.size() && isOnTheSameLine(line, pieces[last + 1]))
@@ -157,6 +205,7 @@ bool goesOn(const Pieces& all, const TextBlock& line, std::size_t next)
 
     bool isBridged = false;
     bool isJustified = false;
+    bool isNearWideGaps = false;
     bool startsColumn = true;
     for (const int side : {-1, 1}) {
         bool hasLine = false;
@@ -168,13 +217,20 @@ bool goesOn(const Pieces& all, const TextBlock& line, std::size_t next)
                 hasLine = true;
                 isBridged = isBridged || (other.baselines.x0 < end && other.baselines.x1 > start);
                 isJustified = isJustified || std::abs(other.baselines.x1 - lineEnd) < kJustifiedTolerance * size;
+                isNearWideGaps = isNearWideGaps || all.besideWideGap[index];
                 isAligned = isAligned || std::abs(other.baselines.x0 - piece.baselines.x0) < kEdgeTolerance * size;
             }
             return false;
         });
         startsColumn = startsColumn && (isAligned || !hasLine);
     }
-    return isBridged && isJustified && !startsColumn;
+    if (!isBridged || !isJustified || startsColumn)
+        return false;
+    if (!isWideGap(line, piece))
+        return true;
+    const auto isWord = [](const TextBlock& words) { return !words.text.contains(' '); };
+    return !isNearWideGaps && isWord(pieces[next - 1]) && isWord(piece)
+           && (spansFrom(all, line, lineEnd, -1, start) || spansFrom(all, line, lineEnd, 1, start));
 }
 
 char32_t lastCharacterOf(const QString& text)

@@ -6,6 +6,8 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include <utility>
+
 namespace {
 
 using test::PdfBuilder;
@@ -29,6 +31,20 @@ protected:
                 box |= image.pixelColor(x, y) == Qt::white ? QRect() : QRect(x, y, 1, 1);
         }
         return box;
+    }
+
+    /// Translates the pages, each text into itself, and answers the texts in the order they were asked for.
+    std::vector<std::string> translateAsIs(const std::string& pages)
+    {
+        std::vector<std::string> asked;
+        const auto usual = std::exchange(translate, [&asked](const std::string& text) {
+            asked.push_back(text);
+            return text;
+        });
+        start(pages);
+        answerAll();
+        translate = usual;
+        return asked;
     }
 
     QByteArray structure() { return test::runQpdf({"--qdf", resultPath(), "-"}); }
@@ -164,14 +180,38 @@ TEST_F(TranslationResult, JoinsTheLinesOfAParagraphWithASpaceOnlyWhereItsScriptH
          "潮水每天涨两次，也退两次。月亮的引力使海面升起，地球转动时每个海岸依次经历高潮和低潮。"},
         {"DejaVu Sans", "Прилив бывает дважды в сутки, и каждый берег по очереди встречает высокую и низкую воду."}};
     openWrittenByQt(paragraphs, QRect(60, 60, 160, 400), Qt::TextWordWrap);
-    std::vector<std::string> asked;
-    translate = [&asked](const std::string& text) {
-        asked.push_back(text);
-        return text;
-    };
-    start("1-2");
-    answerAll();
+    const std::vector<std::string> asked = translateAsIs("1-2");
     EXPECT_THAT(asked, ElementsAre(paragraphs[0].second.toStdString(), paragraphs[1].second.toStdString()));
+}
+
+TEST_F(TranslationResult, SendsJustifiedParagraphsWholeHoweverWideTheirGaps)
+{
+    // The columns are narrow: the first line holds two long words, eight times the size apart.
+    const QStringList paragraphs{
+        "Unpredictable weather characterises the coast throughout the year, and a bright and windless morning can give "
+        "way to heavy rain within an hour.",
+        "Experienced sailors consult the forecasts carefully before they leave.",
+    };
+    // Beneath, a table's cells stay apart, though its numbers end where its widest row does, next to the others.
+    constexpr qreal kRight = 400;
+    constexpr qreal kSize = 10;
+    constexpr qreal kDigitWidth = 0.556; // Helvetica's, and its full stop's.
+    constexpr qreal kPointWidth = 0.278;
+    const auto numberAt = [&](const QString& number) {
+        return kRight - kSize * (kDigitWidth * (number.size() - 1) + kPointWidth);
+    };
+    open(PdfBuilder()
+             .page()
+             .columns(paragraphs, 2, {72, 600, 450, 60})
+             .text("Pilotage", {72, 500}, kSize)
+             .text("140.00", {numberAt("140.00"), 500}, kSize)
+             .text("Mooring at the outer pier of the harbour, per night", {72, 488}, kSize)
+             .text("8.75", {numberAt("8.75"), 488}, kSize)
+             .text("Water", {72, 476}, kSize)
+             .text("2.00", {numberAt("2.00"), 476}, kSize));
+    const std::vector<std::string> asked = translateAsIs("1");
+    EXPECT_THAT(asked, ElementsAre(paragraphs[0].toStdString(), paragraphs[1].toStdString(), "Pilotage", "140.00",
+                                   "Mooring at the outer pier of the harbour, per night", "8.75", "Water", "2.00"));
 }
 
 TEST_F(TranslationResult, SetsALineInTheStyleOfMostOfItsLetters)
@@ -208,13 +248,7 @@ TEST_F(TranslationResult, MendsTheWordsThatLineEndsHyphenated)
     // Only a letter's hyphen before a small letter breaks a word; a range of numbers or a name keeps its hyphen.
     open(PdfBuilder().page(
         {"The tide rises in a wide estu-", "ary twice a day, on pages 10-", "12, as in North-", "East Bay."}));
-    std::vector<std::string> asked;
-    translate = [&asked](const std::string& text) {
-        asked.push_back(text);
-        return text;
-    };
-    start("1");
-    answerAll();
+    const std::vector<std::string> asked = translateAsIs("1");
     EXPECT_THAT(asked,
                 ElementsAre("The tide rises in a wide estuary twice a day, on pages 10-12, as in North-East Bay."));
 }
