@@ -14,17 +14,6 @@ constexpr int kListPadding = 20;
 
 } // namespace
 
-ComboBoxFSQt::ComboBoxFSQt(QWidget* parent)
-    : QComboBox(parent)
-{
-    const auto forgetWidths = [this] { m_widestEntry.reset(); };
-    connect(model(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { measureInsertedEntries(first, last); });
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, forgetWidths);
-    connect(model(), &QAbstractItemModel::dataChanged, this, forgetWidths);
-    connect(model(), &QAbstractItemModel::modelReset, this, forgetWidths);
-}
-
 QString ComboBoxFSQt::browseText()
 {
     return QObject::tr("<Browse...>");
@@ -50,17 +39,32 @@ ZqLPMRUComboBoxItem_Qt ComboBoxFSQt::recordAt(int index) const
 
 void ComboBoxFSQt::fitListToEntries()
 {
-    if (!m_widestEntry || view()->font() != m_measuredFont) {
+    if (model() != m_measuredModel)
+        watchEntries();
+    if (!m_widestEntry || view()->font() != m_measuredFont || rootModelIndex() != m_measuredRoot
+        || modelColumn() != m_measuredColumn) {
         m_measuredFont = view()->font();
+        m_measuredRoot = rootModelIndex();
+        m_measuredColumn = modelColumn();
         m_widestEntry = widestEntry(0, count() - 1);
     }
     view()->setMinimumWidth(std::max(sizeHint().width(), *m_widestEntry));
 }
 
-void ComboBoxFSQt::measureInsertedEntries(int first, int last)
+void ComboBoxFSQt::watchEntries()
 {
-    if (m_widestEntry)
-        m_widestEntry = std::max(*m_widestEntry, widestEntry(first, last));
+    m_modelWatch = std::make_unique<QObject>(); // Which drops the connections to the model before.
+    m_measuredModel = model();
+    m_widestEntry.reset();
+    const auto forgetWidths = [this] { m_widestEntry.reset(); };
+    connect(model(), &QAbstractItemModel::rowsInserted, m_modelWatch.get(),
+            [this](const QModelIndex&, int first, int last) {
+                if (m_widestEntry)
+                    m_widestEntry = std::max(*m_widestEntry, widestEntry(first, last));
+            });
+    connect(model(), &QAbstractItemModel::rowsRemoved, m_modelWatch.get(), forgetWidths);
+    connect(model(), &QAbstractItemModel::dataChanged, m_modelWatch.get(), forgetWidths);
+    connect(model(), &QAbstractItemModel::modelReset, m_modelWatch.get(), forgetWidths);
 }
 
 /// Of the entries from first to last, with the measured font; 0 for none.

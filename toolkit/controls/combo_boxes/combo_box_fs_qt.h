@@ -3,6 +3,9 @@
 #include <QComboBox>
 #include <QFont>
 #include <QMetaType>
+#include <QObject>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -28,7 +31,7 @@ class ComboBoxFSQt : public QComboBox
     Q_OBJECT
 
 public:
-    explicit ComboBoxFSQt(QWidget* parent = nullptr);
+    using QComboBox::QComboBox;
 
     /// The text of the browse entry, which is all that marks it.
     static QString browseText();
@@ -46,13 +49,20 @@ protected:
 
 private:
     void removeMissingFolders();
-    void measureInsertedEntries(int first, int last);
+    /// Follows the changes to the entries of the present model, whose entries are all to be measured.
+    void watchEntries();
     int widestEntry(int first, int last) const;
 
     /// Inserted entries are measured as they come, so that filling a long list costs no more for each entry than
-    /// filling a short one. Any other change to the entries, or another font, has all of them measured again.
+    /// filling a short one. Any other change to the entries, another font, or entries shown from another model, root
+    /// or column, have all of them measured again.
     std::optional<int> m_widestEntry;
     QFont m_measuredFont;
+    QPointer<QAbstractItemModel> m_measuredModel;
+    QPersistentModelIndex m_measuredRoot;
+    int m_measuredColumn = 0;
+    /// The receiver of the measured model's signals.
+    std::unique_ptr<QObject> m_modelWatch;
 };
 
 } // namespace VUVUre

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QStandardItemModel>
 
 #include <gmock/gmock.h>
 
@@ -149,6 +150,27 @@ TEST_F(FolderChooser, OpenListStaysAsWideAsItsWidestEntry)
     list.setFont(larger);
     chooser->AddSearchFolderItem(wide, kept);
     EXPECT_TRUE(fitted()) << "in a larger font";
+
+    // Entries that another model, or another part of it, holds are shown without a change to the entries before.
+    auto* model = new QStandardItemModel(chooser.widget);
+    auto* group = new QStandardItem("group");
+    group->appendRow(new QStandardItem("inside"));
+    model->appendRow(group);
+    model->appendRow(new QStandardItem(QString(100, 'w')));
+    chooser.widget->setModel(model);
+    chooser->AutoUpdateComboboxViewWidth();
+    EXPECT_TRUE(fitted()) << "with another model";
+    chooser->AddSearchFolderItem(std::wstring(120, L'w'), kept);
+    EXPECT_TRUE(fitted()) << "after an entry was added to it";
+    chooser.widget->setRootModelIndex(model->index(0, 0));
+    chooser->AutoUpdateComboboxViewWidth();
+    EXPECT_TRUE(fitted()) << "under another root";
+    chooser.widget->setRootModelIndex({});
+    model->setItem(0, 1, new QStandardItem(QString(160, 'w')));
+    chooser->AutoUpdateComboboxViewWidth();
+    chooser.widget->setModelColumn(1);
+    chooser->AutoUpdateComboboxViewWidth();
+    EXPECT_TRUE(fitted()) << "from another column";
 }
 
 TEST_F(FolderChooser, WidgetMayGoWhileTheDialogIsOpen)
