@@ -79,10 +79,15 @@ TEST(FormBuilding, AFailedBuildThrowsAndLeavesNoWidgets)
     };
     const QSet<QWidget*> before = widgets();
     const QString rootIsNoDialog = R"(<ui version="4.0">)" + widgetXml("QCheckBox", "root", checkBox("box")) + "</ui>";
-    for (const QString& xml : {QString(), QString("<ui><widget"), QString(R"(<ui version="4.0"/>)"), rootIsNoDialog}) {
+    // Qt's loader reads nested elements by recursion, and would run out of stack.
+    constexpr int kTooDeep = 100'000;
+    const QString tooDeep = test::formXml(QString(R"(<widget class="QFrame">)").repeated(kTooDeep)
+                                          + QString("</widget>").repeated(kTooDeep));
+    for (const QString& xml :
+         {QString(), QString("<ui><widget"), QString(R"(<ui version="4.0"/>)"), rootIsNoDialog, tooDeep}) {
         EXPECT_THAT([&] { Dialog(test::FormFile(xml).path(), &parent); },
                     ThrowsMessage<AgnosticUIException>(StrEq("../src/Dialog: 65 \"Create from ui fails\"")));
-        EXPECT_EQ(widgets(), before) << xml.toStdString();
+        EXPECT_EQ(widgets(), before) << xml.left(80).toStdString();
     }
     EXPECT_THROW(Dialog(L"missing.ui.zq"), AgnosticUIException);
 }
