@@ -22,6 +22,9 @@ QString presentTestName()
 void runAgainInNewProcess(const QProcessEnvironment& added)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The one test would fall to a single share of the tests, and every other share would run nothing and pass.
+    environment.remove("GTEST_TOTAL_SHARDS");
+    environment.remove("GTEST_SHARD_INDEX");
     environment.insert(added);
     QProcess process;
     process.setProcessEnvironment(environment);
