@@ -24,6 +24,24 @@ struct Word {
     float inkedWidth = 0; ///< Without the blank at its end.
 };
 
+/// As a part of the size.
+float widthOf(const Glyph& glyph)
+{
+    return static_cast<float>(glyph.width) / kUnitsPerSize;
+}
+
+/// How wide a line of the block may be at \p size, as a part of it.
+float measureOf(const TextBlock& block, float size)
+{
+    return (block.baselines.x1 - block.baselines.x0) / size + kSlack;
+}
+
+/// How far down the block's last baseline may lie at \p size.
+float lowestBaselineOf(const TextBlock& block, float size)
+{
+    return block.baselines.y1 + kSlack * size;
+}
+
 std::vector<Word> wordsOf(const QString& text, const TextStyle& style, GlyphStore& store)
 {
     std::vector<Word> words;
@@ -32,7 +50,7 @@ std::vector<Word> wordsOf(const QString& text, const TextStyle& style, GlyphStor
         Word& word = words.emplace_back();
         for (const uint character : text.midRef(start, end - start).toUcs4()) {
             word.glyphs.push_back(&store.glyph(style, character));
-            word.width += static_cast<float>(word.glyphs.back()->width) / kUnitsPerSize;
+            word.width += widthOf(*word.glyphs.back());
             if (character != ' ')
                 word.inkedWidth = word.width;
         }
@@ -45,7 +63,7 @@ bool fill(Paragraph& paragraph, const std::vector<Word>& words, const TextBlock&
 {
     const fz_rect& box = block.baselines;
     const float size = paragraph.size;
-    const float measure = (box.x1 - box.x0) / size + kSlack;
+    const float measure = measureOf(block, size);
     const float gaps = std::max(static_cast<float>(block.lines.size()) - 1, 1.0F);
     const float lineStep = size * std::max((box.y1 - box.y0) / gaps / block.style.size, kTightestLineStep);
     // Smaller lines hang from the top of the box, but a single one keeps to the baseline of its neighbours.
@@ -59,7 +77,7 @@ bool fill(Paragraph& paragraph, const std::vector<Word>& words, const TextBlock&
             const float baseline = box.y0 - rise + static_cast<float>(paragraph.lines.size()) * lineStep;
             paragraph.lines.push_back({{box.x0, baseline}, {}});
             used = 0;
-            fits = fits && word.inkedWidth <= measure && baseline <= box.y1 + kSlack * size;
+            fits = fits && word.inkedWidth <= measure && baseline <= lowestBaselineOf(block, size);
         }
         std::vector<const Glyph*>& glyphs = paragraph.lines.back().glyphs;
         glyphs.insert(glyphs.end(), word.glyphs.begin(), word.glyphs.end());
@@ -73,15 +91,14 @@ bool fill(Paragraph& paragraph, const std::vector<Word>& words, const TextBlock&
 /// Leaves out what runs past the block's box, once the words do not fit even at the smallest size.
 void cutToBox(Paragraph& paragraph, const TextBlock& block)
 {
-    const fz_rect& box = block.baselines;
-    const float lastBaseline = box.y1 + kSlack * paragraph.size;
-    const float measure = (box.x1 - box.x0) / paragraph.size + kSlack;
+    const float lastBaseline = lowestBaselineOf(block, paragraph.size);
+    const float measure = measureOf(block, paragraph.size);
     while (paragraph.lines.size() > 1 && paragraph.lines.back().origin.y > lastBaseline)
         paragraph.lines.pop_back();
     for (Paragraph::Line& line : paragraph.lines) {
         float used = 0;
         const auto pastTheEdge = std::find_if(line.glyphs.begin(), line.glyphs.end(), [&](const Glyph* glyph) {
-            used += static_cast<float>(glyph->width) / kUnitsPerSize;
+            used += widthOf(*glyph);
             return used > measure;
         });
         line.glyphs.erase(pastTheEdge, line.glyphs.end());
