@@ -49,6 +49,21 @@ std::vector<EmbeddedPdf> embeddedPdfs(_t_ZK_Document* document)
     return found;
 }
 
+/// The id by which the page knows an embedded PDF.
+std::string idOf(quint64 value)
+{
+    return std::to_string(value);
+}
+
+/// The value of each embedded PDF, by its id.
+std::map<std::string, quint64> embeddedPdfsById(_t_ZK_Document* document)
+{
+    std::map<std::string, quint64> values;
+    for (const EmbeddedPdf& embedded : embeddedPdfs(document))
+        values.emplace(idOf(embedded.value), embedded.value);
+    return values;
+}
+
 void examine(_t_ZK_Document* opened, Attachment& attachment)
 {
     _t_ZPD_Document* pdf = HostDocumentGetPdfDoc(opened);
@@ -83,7 +98,7 @@ std::vector<Attachment> CAiAsstUtils::GetAttchmentInfos(_t_ZK_Document* document
 {
     std::vector<Attachment> attachments;
     for (const auto& [name, value] : embeddedPdfs(document)) {
-        Attachment attachment{Common::ToString(name), std::to_string(value)};
+        Attachment attachment{Common::ToString(name), idOf(value)};
         const auto known = std::find_if(cache.begin(), cache.end(),
                                         [&attachment](const Attachment& cached) { return cached.id == attachment.id; });
         if (known != cache.end()) {
@@ -101,11 +116,9 @@ std::vector<Attachment> CAiAsstUtils::GetAttchmentInfos(_t_ZK_Document* document
 
 std::uint64_t CAiAsstUtils::GetDocDic(_t_ZK_Document* document, const std::string& id)
 {
-    for (const EmbeddedPdf& embedded : embeddedPdfs(document)) {
-        if (std::to_string(embedded.value) == id)
-            return embedded.value;
-    }
-    return 0;
+    const std::map<std::string, quint64> values = embeddedPdfsById(document);
+    const auto found = values.find(id);
+    return found == values.end() ? 0 : found->second;
 }
 
 std::string CAiAsstUtils::ai_getAttachmentsInfo(_t_ZK_Document* document, std::vector<Attachment>& cache)
@@ -130,9 +143,7 @@ std::string CAiAsstUtils::ai_getAttachmentsDocInfoFromChatWithDoc(const std::str
 
     _t_ZK_Document* document = HostAppGetActiveDocument();
     // The host is asked for the names once, however many ids the page sends.
-    std::map<std::string, quint64> values;
-    for (const EmbeddedPdf& embedded : embeddedPdfs(document))
-        values.emplace(std::to_string(embedded.value), embedded.value);
+    const std::map<std::string, quint64> values = embeddedPdfsById(document);
 
     Json::Value reply;
     Json::Value& data = reply["data"] = Json::arrayValue;
