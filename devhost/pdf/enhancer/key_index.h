@@ -1,9 +1,12 @@
 #pragma once
 
+#include <mupdf/fitz.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace devhost::pdf {
@@ -45,6 +48,33 @@ public:
 private:
     std::vector<float> m_keys;
     std::vector<std::size_t> m_order;
+};
+
+/// Rectangles on a page, with a way to find those that reach into a band across it without a look at the others.
+class RectIndex
+{
+public:
+    explicit RectIndex(std::vector<fz_rect> rects)
+        : m_rects(std::move(rects))
+    {
+        for (const fz_rect& rect : m_rects)
+            m_tallest = std::max(m_tallest, rect.y1 - rect.y0);
+    }
+
+    /// Calls \p visit with the index of each rectangle that may reach into the band from \p top to \p bottom, until it
+    /// answers true; among them are all that do. Answers whether it did.
+    template<typename Visit>
+    bool findIn(float top, float bottom, Visit&& visit) const
+    {
+        return m_byTop.findIn(top - m_tallest, bottom, std::forward<Visit>(visit));
+    }
+
+    const fz_rect& operator[](std::size_t index) const { return m_rects[index]; }
+
+private:
+    std::vector<fz_rect> m_rects; ///< Before the index, which is made of them.
+    float m_tallest = 0;
+    KeyIndex m_byTop{m_rects, [](const fz_rect& rect) { return rect.y0; }};
 };
 
 } // namespace devhost::pdf

@@ -53,25 +53,20 @@ public:
     ReplacedLines(std::vector<fz_rect> lines, fz_matrix pageToView)
         : m_lines(std::move(lines))
         , m_pageToView(pageToView)
-    {
-        for (const fz_rect& line : m_lines)
-            m_tallest = std::max(m_tallest, line.y1 - line.y0);
-    }
+    {}
 
     bool cover(fz_matrix glyphToPage) const
     {
         // The boxes of close lines overlap, but not at half the height of a small letter.
         constexpr fz_point kInsideGlyph{0.05F, 0.3F};
         const fz_point point = fz_transform_point(kInsideGlyph, fz_concat(glyphToPage, m_pageToView));
-        return m_byTop.findIn(point.y - m_tallest, point.y,
+        return m_lines.findIn(point.y, point.y,
                               [&](std::size_t i) { return fz_is_point_inside_rect(point, m_lines[i]); });
     }
 
 private:
-    std::vector<fz_rect> m_lines; ///< Before the index, which is made of them.
+    RectIndex m_lines;
     fz_matrix m_pageToView;
-    float m_tallest = 0;
-    KeyIndex m_byTop{m_lines, [](const fz_rect& line) { return line.y0; }};
 };
 
 } // namespace

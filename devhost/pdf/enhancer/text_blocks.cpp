@@ -92,15 +92,12 @@ class Cores
 public:
     explicit Cores(const std::vector<TextBlock>& lines)
         : m_cores(coresOf(lines))
-    {
-        for (const fz_rect& core : m_cores)
-            m_tallest = std::max(m_tallest, core.y1 - core.y0);
-    }
+    {}
 
     /// Whether \p area meets the core of a line outside those from \p first to \p last.
     bool meetOthers(fz_rect area, std::size_t first, std::size_t last) const
     {
-        return m_byTop.findIn(area.y0 - m_tallest, area.y1, [&](std::size_t i) {
+        return m_cores.findIn(area.y0, area.y1, [&](std::size_t i) {
             return (i < first || i > last) && !fz_is_empty_rect(fz_intersect_rect(area, m_cores[i]));
         });
     }
@@ -115,9 +112,7 @@ private:
         return cores;
     }
 
-    std::vector<fz_rect> m_cores; ///< Before the index, which is made of them.
-    float m_tallest = 0;
-    KeyIndex m_byTop{m_cores, [](const fz_rect& core) { return core.y0; }};
+    RectIndex m_cores;
 };
 
 } // namespace
