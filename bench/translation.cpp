@@ -43,8 +43,35 @@ bench::Ratio::Work translatingColumns(int paragraphCount)
     };
 }
 
+/// One page that holds a single justified paragraph, as long as it is told.
+bench::Ratio::Work translatingAParagraph(int lineCount)
+{
+    constexpr qreal kPageWidth = 612;
+    constexpr qreal kLineStep = 12; // That of the columns, whose size is 10.
+    constexpr qreal kRoom = 1.5;    // The sentences take more lines than they are, as they are broken.
+    // About one line of the column.
+    const QString sentence = "The tide comes in twice a day and goes out just as often, because the moon pulls.";
+    const qreal height = kRoom * kLineStep * lineCount;
+    return [=](benchmark::State& state) {
+        test::TestHost host;
+        host.open(test::PdfBuilder()
+                      .page({}, {kPageWidth, height + 144})
+                      .columns({QStringList(QVector<QString>(lineCount, sentence).toList()).join(' ')}, 1,
+                               {72, 72, 468, height}));
+        for ([[maybe_unused]] const auto round : state) {
+            test::Translator translator;
+            translator.start("1");
+            if (translator.batches.at(0)["texts"].size() != 1)
+                state.SkipWithError("The paragraph was not found whole");
+            translator.answerAll();
+        }
+    };
+}
+
 const bench::Ratio growth("translation/end to end, 1,000 pages to 100", 15, translating(1'000), translating(100));
 const bench::Ratio columns("translation/a page of justified columns, 1,000 paragraphs to 100", 15,
                            translatingColumns(1'000), translatingColumns(100));
+const bench::Ratio paragraph("translation/a page of one paragraph, 10,000 lines to 1,000", 15,
+                             translatingAParagraph(10'000), translatingAParagraph(1'000));
 
 } // namespace

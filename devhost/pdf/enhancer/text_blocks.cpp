@@ -102,6 +102,21 @@ public:
         });
     }
 
+    /// Whether \p grown meets the core of a line outside those from \p first to \p last, given that \p area, which it
+    /// holds, meets none. Only what it adds is looked at, so that a long paragraph costs no more for each of its lines.
+    bool meetOthersBeyond(fz_rect area, fz_rect grown, std::size_t first, std::size_t last) const
+    {
+        const fz_rect added[] = {
+            {grown.x0, grown.y0, grown.x1, area.y0},
+            {grown.x0, area.y1, grown.x1, grown.y1},
+            {grown.x0, area.y0, area.x0, area.y1},
+            {area.x1, area.y0, grown.x1, area.y1},
+        };
+        return std::any_of(std::begin(added), std::end(added), [&](const fz_rect& strip) {
+            return !fz_is_empty_rect(strip) && meetOthers(strip, first, last);
+        });
+    }
+
     const fz_rect& operator[](std::size_t index) const { return m_cores[index]; }
 
 private:
@@ -126,16 +141,18 @@ std::vector<TextBlock> findTextBlocks(const Page& page)
     std::vector<TextBlock> blocks;
     std::size_t first = 0;
     fz_rect area = fz_empty_rect;
+    bool isCrowded = false; ///< The block's first line meets another, so that the block can take no more.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const fz_rect grown = fz_union_rect(area, cores[i]);
-        if (i > 0 && continues(blocks.back(), lines[i - 1].baselines, lines[i]) && !hasNeighbour(lines, i)
-            && !cores.meetOthers(grown, first, i)) {
+        if (i > 0 && !isCrowded && continues(blocks.back(), lines[i - 1].baselines, lines[i]) && !hasNeighbour(lines, i)
+            && !cores.meetOthersBeyond(area, grown, first, i)) {
             append(blocks.back(), lines[i]);
             area = grown;
         } else {
             blocks.push_back(lines[i]);
             first = i;
             area = cores[i];
+            isCrowded = cores.meetOthers(area, i, i);
         }
     }
     return blocks;
