@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScopeGuard>
 #include <QTextDocument>
 
 #include <utility>
@@ -41,9 +42,10 @@ protected:
             asked.push_back(text);
             return text;
         });
+        // The stand-in holds the list, so it goes before the list does, however the work ends.
+        const auto restore = qScopeGuard([&] { translate = usual; });
         start(pages);
         answerAll();
-        translate = usual;
         return asked;
     }
 
