@@ -179,6 +179,8 @@ public:
     /// Describes the active document to the page; none for null.
     void OnChangeDoc(_t_ZK_Document* document);
     void OnCloseDoc(_t_ZK_Document* document);
+    /// Ends the translations and chats that this dialog has for a document that closed, without telling the page.
+    void forgetDocument(_t_ZK_Document* document);
     void OnSkinChange();
     void updateUser(bool signedIn);
     void updateTranslateInfo(const std::string&) {}

@@ -8,6 +8,7 @@
 #include "sdk/records/events.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <map>
 #include <memory>
@@ -125,6 +126,7 @@ public:
     void OnDocDidOpen(_t_ZK_Document* document);
     void OnDocActivate(_t_ZK_Document* document);
     void OnDocDeactivate(_t_ZK_Document* document);
+    /// Tells the page of this window's assistant, and ends the work that the dialogs of every window have on it.
     void OnCloseDoc(_t_ZK_Document* document);
     /// A tab that holds no PDF became active, or ceased to be.
     void OnOtherDocActivate();
@@ -161,6 +163,8 @@ private:
     const AIUIData* findCurrentWindows() const;
     /// That pane of every main window that has it.
     std::vector<CAiAsstPanel*> allPanes(PaneMember pane) const;
+    /// The floating dialogs and those of the panes, of every main window.
+    std::vector<QPointer<CAiAsstDlg>> allDialogs() const;
     void showPane(PaneMember pane, int kind, bool show, bool create);
     void hideAiDialog() { ShowAiDialog(CAiAsstDlg::kKeepKind, false, false); }
     void followSignIn(bool signedIn);

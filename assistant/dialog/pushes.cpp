@@ -92,6 +92,14 @@ void CAiAsstDlg::OnCloseDoc(_t_ZK_Document* document)
     RunJavascript(CAiAsstUtils::ai_closeDocJson(document));
 }
 
+void CAiAsstDlg::forgetDocument(_t_ZK_Document* document)
+{
+    if (m_translation)
+        m_translation->OnDocClose(document);
+    if (m_chat)
+        m_chat->OnDocClose(GetWebPageHandle(), document);
+}
+
 void CAiAsstDlg::OnSkinChange()
 {
     RunJavascript(CAiAsstUtils::setMode(CAiAsstUtils::IsDarkMode()));

@@ -82,7 +82,8 @@ private:
     _t_ZK_Document* GetOriDocFromTrDoc(_t_ZPD_Document* working) const;
     TransPageData* findPendingPage(unsigned long batch) const;
 
-    /// OnDocClose() only reaches the pane of the window that is current, so an engine may miss it.
+    /// Ends the jobs of documents that have closed, and of handles that the host has since given to another file.
+    /// Jobs are kept by handle, and no job may be handed to a document that it did not start from.
     void forgetClosedDocuments();
 
     /// @}

@@ -32,6 +32,8 @@ struct CAsstTranslate::TransDocData {
     /// Holds the working document, which is translated in memory. Null once released.
     std::unique_ptr<ParsedPdf> parser;
     std::string workPath;
+    /// The id of the document that the job translates, which its handle may come to hold no longer.
+    std::string documentId;
     int doneCount = 0;
     int errorCount = 0;
     bool viewTranslationOnly;

@@ -78,6 +78,13 @@ CAsstTranslate::TransPageData* CAsstTranslate::findPendingPage(unsigned long bat
 
 void CAsstTranslate::forgetClosedDocuments()
 {
-    for (auto entry = transData.begin(); entry != transData.end();)
-        entry = isOpen(entry->first) ? std::next(entry) : transData.erase(entry);
+    for (auto entry = transData.begin(); entry != transData.end();) {
+        const bool open = isOpen(entry->first);
+        const std::string documentId = open ? CAiAsstUtils::GetDocID(entry->first) : std::string();
+        Jobs& jobs = entry->second;
+        jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
+                                  [&](const auto& job) { return !open || job.second->documentId != documentId; }),
+                   jobs.end());
+        entry = jobs.empty() ? transData.erase(entry) : std::next(entry);
+    }
 }

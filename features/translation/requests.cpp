@@ -86,6 +86,7 @@ std::string CAsstTranslate::continueTranslate(const std::string& params)
 
 std::string CAsstTranslate::viewTranslation(const std::string& params)
 {
+    forgetClosedDocuments();
     std::string translateId = GetTranslateIDFromJson(params);
     _t_ZK_Document* document = HostAppGetActiveDocument();
     if (TransDocData* job = GetTransData(document, translateId))

@@ -72,6 +72,7 @@ CAsstTranslate::Code CAsstTranslate::TranslateDoc(_t_ZK_Document* document, cons
     if (!working)
         return kNoWorkingCopy;
     auto job = std::make_unique<TransDocData>(std::move(workingCopy), workPath, request);
+    job->documentId = CAiAsstUtils::GetDocID(document);
 
     std::vector<int> pages = request.pages;
     RemoveTrDocPages(working, pages);

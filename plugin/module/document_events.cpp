@@ -56,6 +56,12 @@ void CAiAsstModule::OnCloseDoc(_t_ZK_Document* document)
 {
     if (CAiAsstPanel* pane = GetAiPanel())
         pane->OnCloseDoc(document);
+    // The document may have been in another main window, whose assistant has work on it that must not pass to the
+    // next document that the host gives the same handle.
+    for (const QPointer<CAiAsstDlg>& dialog : allDialogs()) {
+        if (dialog)
+            dialog->forgetDocument(document);
+    }
 }
 
 void CAiAsstModule::OnOtherDocActivate()

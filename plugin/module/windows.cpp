@@ -15,6 +15,11 @@ bool signInFor(const QPointer<CAiAsstModule>& module)
     return CAiAsstModule::IsLogin(true) && module;
 }
 
+CAiAsstDlg* paneDialog(const CAiAsstPanel* pane)
+{
+    return pane ? pane->GetAiDialog() : nullptr;
+}
+
 } // namespace
 
 CAiAsstModule::AIUIData& CAiAsstModule::currentWindows()
@@ -39,6 +44,19 @@ std::vector<CAiAsstPanel*> CAiAsstModule::allPanes(PaneMember pane) const
             panes.push_back(existing);
     }
     return panes;
+}
+
+std::vector<QPointer<CAiAsstDlg>> CAiAsstModule::allDialogs() const
+{
+    std::vector<QPointer<CAiAsstDlg>> dialogs;
+    for (const auto& [mainWindow, windows] : m_windows) {
+        for (CAiAsstDlg* dialog : {windows->dialog.get(), paneDialog(windows->assistantPane.get()),
+                                   paneDialog(windows->supportPane.get())}) {
+            if (dialog)
+                dialogs.emplace_back(dialog);
+        }
+    }
+    return dialogs;
 }
 
 CAiAsstDlg* CAiAsstModule::GetAiDialog() const

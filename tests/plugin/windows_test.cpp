@@ -1,3 +1,4 @@
+#include "tests/support/chat_workers.h"
 #include "tests/support/linked_plugin.h"
 
 namespace {
@@ -143,6 +144,19 @@ TEST_F(Windows, EachMainWindowHasItsOwnPanesAndAllHearOfASignIn)
 
     EXPECT_EQ(module().GetAiDialog(firstPane), firstPane);
     EXPECT_FALSE(module().GetAiDialog(pane("SupportCenter")));
+}
+
+TEST_F(Windows, ADocumentClosedFromAnotherWindowEndsItsTranslation)
+{
+    devhost::Document* document = openAnother();
+    test::WebPage page = openAssistant();
+    page.call("translateDoc", R"({"translate_id":"job","lang":"fr","pageRange":"1"})");
+    page.waitForPush("translateBatch");
+    EXPECT_FALSE(test::temporaryFiles(*this).isEmpty());
+
+    test::openWindow(desktop());
+    editor().close(document);
+    EXPECT_THAT(test::temporaryFiles(*this), testing::IsEmpty());
 }
 
 TEST_F(Windows, TheHostMayDestroyTheirParentsFirst)

@@ -151,4 +151,22 @@ TEST_F(TranslationJobs, AJobEndsWithItsDocumentOrWhenItsIdIsUsedAgain)
     EXPECT_THAT(progress, IsEmpty());
 }
 
+TEST_F(TranslationJobs, NoJobPassesToTheNextDocumentThatItsHandleHolds)
+{
+    devhost::Document* document = open(PdfBuilder().pages(2), "first.pdf");
+    start("1", true, "finished");
+    answerAll();
+    start("1-2", true);
+    answer();
+
+    // To the engine, the handle of a closed document that the host gave to the next one is a document that now goes
+    // by another file.
+    ASSERT_TRUE(document->saveAs(scratchPath("second.pdf")));
+    answer();
+    EXPECT_THAT(progress, ElementsAre("1/0", "1/0"));
+    EXPECT_THAT(view("finished"), ElementsAre("nothing is shown"));
+    EXPECT_THAT(view(), ElementsAre("nothing is shown"));
+    EXPECT_THAT(jobFiles(), IsEmpty());
+}
+
 } // namespace

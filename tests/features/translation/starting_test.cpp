@@ -119,7 +119,7 @@ TEST_F(TranslationSavePrompt, TheJobBelongsToTheReopenedDocument)
                     ElementsAre("HostDocumentGetFilePath", "HostDocumentIsModified", "HostDocumentEntry54",
                                 "HostDocumentEntry166", "HostDocumentSave", "HostDocumentEntry166",
                                 "HostDocumentGetFilePath", "HostDocumentClose", "HostDocumentOpenWithParams",
-                                "HostDocumentGetPdfDoc", "HostDocumentGetFilePath"));
+                                "HostDocumentGetPdfDoc", "HostDocumentGetFilePath", "HostDocumentGetFilePath"));
     }
     answerAll();
     EXPECT_THAT(result(), ElementsAre("Page 1", "fr Page 1"));
