@@ -16,7 +16,6 @@ bench::Ratio::Work reading(int pageCount, bool (*read)(const CAsstChatDoc&, Docu
 {
     return [=](benchmark::State& state) {
         test::TestHost host;
-        g_DocProcessExtensionHFT = nullptr; // It was an earlier host's.
         devhost::Document* document = host.open(test::PdfBuilder().pages(pageCount, kLinesPerPage));
         CAsstChatDoc worker(nullptr, document, {});
         worker.prepare({});

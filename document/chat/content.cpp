@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <numeric>
 
-_t_ZT_ExtensionTable* g_DocProcessExtensionHFT = nullptr;
-
 namespace {
 
 constexpr char kContentVersion[] = "1.0.0";
@@ -27,11 +25,10 @@ constexpr const char* kPropertyKeys[] = {"pdfVersion", "fastWebView", "taggedPDF
 /// Null without the document-process plug-in, and for a document that the user does not see.
 Json::Value propertiesOf(_t_ZK_Document* document)
 {
-    if (!g_DocProcessExtensionHFT)
-        g_DocProcessExtensionHFT = sdk::findPluginTable(DocProcessExt);
-
+    // The table is looked up for each chat: one kept from an earlier look-up may belong to a sibling, or a host, that
+    // has gone since.
     Json::Value properties;
-    const auto getProperty = DocProcessExtGetDocProperty.in(g_DocProcessExtensionHFT);
+    const auto getProperty = DocProcessExtGetDocProperty.in(sdk::findPluginTable(DocProcessExt));
     if (!getProperty || !HostDocumentEntry105(document))
         return properties;
     for (const char* key : kPropertyKeys)

@@ -16,10 +16,6 @@ class QWidget;
 /// The answer to a request that was refused, or whose copy could not be read.
 inline constexpr char kEmptyChatData[] = "{\"data\":\"\"}\n";
 
-/// The table of the document-process plug-in; looked for again for as long as it is null. The module forgets it when
-/// it is torn down.
-extern _t_ZT_ExtensionTable* g_DocProcessExtensionHFT;
-
 /// What a worker has to tell the page that asked.
 struct FinishedContent {
     _t_ZK_Document* document = nullptr;

@@ -1,7 +1,6 @@
 #include "assistant/endpoints.h"
 #include "assistant/login.h"
 #include "common/localised_texts.h"
-#include "document/chat/worker.h"
 #include "plugin/ball_button.h"
 #include "plugin/event_handlers.h"
 #include "plugin/float_toolbar/actions.h"
@@ -38,8 +37,6 @@ bool CAiAsstModule::UnInit()
         m_endpoints.reset();
     }
     CAiAsstUtils::DeleteDir(CAiAsstUtils::GetZQTempFolder(true));
-    // The sibling's table belongs to this host. A later start, perhaps by another host, looks for its own.
-    g_DocProcessExtensionHFT = nullptr;
     return true;
 }
 

@@ -1,6 +1,7 @@
 // These tests also run under the thread sanitizer, so none of them may start the web engine.
 
 #include "common/host_strings.h"
+#include "devhost/core/strings.h"
 #include "document/chat/manager.h"
 #include "document/chat/worker.h"
 #include "sdk/entries/document.h"
@@ -23,11 +24,7 @@ using testing::IsEmpty;
 class ChatWorker : public OpenDocumentTest
 {
 protected:
-    ~ChatWorker() override
-    {
-        g_DocProcessExtensionHFT = nullptr;
-        EXPECT_THAT(test::temporaryFiles(*this), IsEmpty());
-    }
+    ~ChatWorker() override { EXPECT_THAT(test::temporaryFiles(*this), IsEmpty()); }
 
     /// Starts a worker, whose result is appended to `results`.
     CAsstChatDoc& start(devhost::Document* document, const std::string& pageRange = {})
@@ -85,10 +82,17 @@ TEST_F(ChatWorker, DeliversTheMetadataAndTheStructure)
     EXPECT_EQ(writeJson(pages[1]), "{\"elements\":null,\"pageIndex\":1}\n");
 }
 
-TEST_F(ChatWorker, HasNoPropertiesWithoutTheDocumentProcessPlugin)
+TEST_F(ChatWorker, AsksTheDocumentProcessPluginThatIsThereAtTheTimeOfEachChat)
 {
+    devhost::Document* document = open(PdfBuilder().pages(1));
+    EXPECT_EQ(chat(document)["meta"]["pdfVersion"], "1.7");
+
     entries().remove(DocProcessExt);
-    EXPECT_THAT(chat(open(PdfBuilder().pages(1)))["meta"].getMemberNames(), ElementsAre("fileName", "page"));
+    EXPECT_THAT(chat(document)["meta"].getMemberNames(), ElementsAre("fileName", "page"));
+
+    entries().bind<DocProcessExtGetDocProperty>(
+        [](devhost::Document*, const char* key, _t_ZT_WideString** out) { devhost::assign(out, key); });
+    EXPECT_EQ(chat(document)["meta"]["title"], "title");
 }
 
 TEST_F(ChatWorker, AFileNameWithoutASuffixGainsNoDot)
