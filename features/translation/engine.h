@@ -81,6 +81,7 @@ private:
     /// The user's document that a working document is a copy of, or null.
     _t_ZK_Document* GetOriDocFromTrDoc(_t_ZPD_Document* working) const;
     TransPageData* findPendingPage(unsigned long batch) const;
+    bool holds(const TransDocData* job) const;
 
     /// Ends the jobs of documents that have closed, and of handles that the host has since given to another file.
     /// Jobs are kept by handle, and no job may be handed to a document that it did not start from.
@@ -120,7 +121,8 @@ private:
     static bool TranslateDocFinish(_t_ZPD_Document* working, TransDocData* job);
     static bool writeFacingPages(_t_ZPD_Document* working, const TransDocData& job);
     static void SetFacingPageLayout(_t_ZPD_Document* pdf);
-    void showResult(_t_ZK_Document* document, TransDocData& job, const std::string& translateId) const;
+    /// Shows the result as it was last written: a tab that shows an older one is closed first, unless it has changes.
+    void showResult(_t_ZK_Document* document, TransDocData& job, const std::string& translateId);
 
     /// @}
 

@@ -47,4 +47,9 @@ struct CAsstTranslate::TransDocData {
     bool cancelled = false;
     /// Whether no page has been done since the result was written.
     bool resultIsCurrent = false;
+    /// How often the result was written.
+    int resultWrites = 0;
+    /// The tab that showed the result last, and which of the writes it shows. The host may have closed it since.
+    _t_ZK_Document* resultTab = nullptr;
+    int resultTabWrite = 0;
 };

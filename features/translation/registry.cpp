@@ -76,6 +76,17 @@ CAsstTranslate::TransPageData* CAsstTranslate::findPendingPage(unsigned long bat
     return nullptr;
 }
 
+bool CAsstTranslate::holds(const TransDocData* job) const
+{
+    for (const auto& [document, jobs] : transData) {
+        for (const auto& [id, held] : jobs) {
+            if (held.get() == job)
+                return true;
+        }
+    }
+    return false;
+}
+
 void CAsstTranslate::forgetClosedDocuments()
 {
     for (auto entry = transData.begin(); entry != transData.end();) {

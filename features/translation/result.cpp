@@ -1,10 +1,14 @@
 #include "common/files.h"
 #include "common/host_strings.h"
 #include "common/localised_texts.h"
+#include "document/open_documents.h"
 #include "features/translation/job.h"
 #include "features/translation/page_order.h"
 #include "sdk/entries/document.h"
 #include "sdk/entries/pdf_objects.h"
+
+#include <QFileInfo>
+#include <QPointer>
 
 #include <algorithm>
 #include <functional>
@@ -20,26 +24,38 @@ std::wstring titleFor(const std::wstring& workPath)
     return name + L'_' + CAiAsstAui::GetXmlString(L"IDS_TR_DOC_TITLE") + L".pdf";
 }
 
-void showFile(const std::wstring& path, const std::wstring& title)
+/// A file that the editor shows already may only have its tab brought to the front, however it has changed since.
+_t_ZK_Document* showFile(const std::wstring& path, const std::wstring& title)
 {
-    if (_t_ZK_Document* shown = HostDocumentOpenFile(path.c_str(), "", true, false))
+    _t_ZK_Document* shown = HostDocumentOpenFile(path.c_str(), "", true, false);
+    if (shown)
         HostDocumentSetTitle(shown, title.c_str());
+    return shown;
 }
 
-/// Each page of the working document takes \p pagesEach in the result. The file itself keeps them all.
-void showWithout(std::deque<int> unsent, int pagesEach, const std::wstring& path, const std::wstring& title)
+/// In a tab of its own, whatever the editor shows already. Each page of the working document takes \p pagesEach in
+/// the result. The file itself keeps them all.
+_t_ZK_Document* showWithout(std::deque<int> unsent, int pagesEach, const std::wstring& path, const std::wstring& title)
 {
     sdk::PdfDocument pdf(HostPdfDocumentOpen(path.c_str(), ""));
     if (!pdf)
-        return;
+        return nullptr;
 
     std::sort(unsent.begin(), unsent.end(), std::greater());
     for (const int page : unsent) {
         for (int side = pagesEach - 1; side >= 0; --side)
             HostPdfDocumentDeletePage(pdf, page * pagesEach + side);
     }
-    if (HostDocumentOpenPdfDoc(pdf, title.c_str()))
+    _t_ZK_Document* shown = HostDocumentOpenPdfDoc(pdf, title.c_str());
+    if (shown)
         static_cast<void>(pdf.release());
+    return shown;
+}
+
+bool showsFile(_t_ZK_Document* document, const std::wstring& path)
+{
+    return document && isOpen(document)
+           && QFileInfo(QString::fromStdWString(filePathOf(document))) == QFileInfo(QString::fromStdWString(path));
 }
 
 } // namespace
@@ -49,6 +65,7 @@ bool CAsstTranslate::TranslateDocFinish(_t_ZPD_Document* working, TransDocData* 
     const bool written =
         job->viewTranslationOnly ? SaveTrDoc(working, job->resultPath(), false) : writeFacingPages(working, *job);
     job->resultIsCurrent = written;
+    job->resultWrites += written ? 1 : 0;
     if (!written) {
         ++job->errorCount;
         Common::DeleteFile(job->resultPath()); // Half a file, or an older one, must not pass for the result.
@@ -89,17 +106,40 @@ void CAsstTranslate::SetFacingPageLayout(_t_ZPD_Document* pdf)
     HostPdfDictSetElement(catalog, "PageLayout", HostPdfNameNew("TwoColumnLeft"), pdf);
 }
 
-/// Showing a document sets off the editor's events, which may end the job; nothing of it is used from then on.
-void CAsstTranslate::showResult(_t_ZK_Document* document, TransDocData& job, const std::string& translateId) const
+/// Opening and closing documents set off the editor's events, which may end the job or the engine; each step makes
+/// sure that both are still there.
+void CAsstTranslate::showResult(_t_ZK_Document* document, TransDocData& job, const std::string& translateId)
 {
     const std::wstring path = job.resultPath();
     const std::wstring title = titleFor(Common::ToWString(job.workPath));
     const bool hasResult = job.resultIsCurrent && Common::PathFileExists(path);
-
-    if (hasResult || !job.cancelled || !job.parser)
-        showFile(path, title);
-    else if (TranslateDocFinish(job.parser->document(), &job))
-        showWithout(job.pages, job.viewTranslationOnly ? 1 : 2, path, title);
-    else
+    const bool unfinished = !hasResult && job.cancelled && job.parser;
+    if (unfinished && !TranslateDocFinish(job.parser->document(), &job)) {
         TranslateProgress(document, translateId, job.doneCount, job.errorCount);
+        return;
+    }
+
+    const QPointer<QObject> engine(&m_lifetime);
+    const auto jobIsThere = [&] { return engine && holds(&job); };
+    const int write = job.resultWrites;
+    _t_ZK_Document* previous = showsFile(job.resultTab, path) ? job.resultTab : nullptr;
+    if (previous && job.resultTabWrite == write && showFile(path, title) == previous)
+        return;
+    if (previous && jobIsThere() && !HostDocumentIsModified(previous))
+        HostDocumentClose(previous, 0, 0, 0);
+    if (!jobIsThere())
+        return;
+
+    // A tab that is left shows an older result with the user's changes, and the editor might bring it to the front in
+    // place of the file.
+    const std::vector<_t_ZK_Document*> open = openDocuments();
+    const bool olderIsShown =
+        std::any_of(open.begin(), open.end(), [&](_t_ZK_Document* tab) { return showsFile(tab, path); });
+    _t_ZK_Document* shown = unfinished || olderIsShown
+                                ? showWithout(job.pages, job.viewTranslationOnly ? 1 : 2, path, title)
+                                : showFile(path, title);
+    if (shown && jobIsThere()) {
+        job.resultTab = shown;
+        job.resultTabWrite = write;
+    }
 }

@@ -83,6 +83,36 @@ TEST_F(TranslationJobs, ACancelledJobGoesOnPageByPageAndLosesNothingByBeingViewe
     EXPECT_THAT(jobFiles("*_translateT.pdf"), IsEmpty());
 }
 
+TEST_F(TranslationJobs, ViewShowsTheLatestResultAndLeavesAnOlderTabWithChangesOpen)
+{
+    for (const bool partChanged : {false, true}) {
+        devhost::Document* source = open(PdfBuilder().pages(2));
+        start("1-2");
+        engine->cancelTranslate(job());
+        answer();
+        EXPECT_THAT(view(), ElementsAre("Page 1", "fr Page 1"));
+        devhost::Document* part = editor().documents().back().get();
+        if (partChanged)
+            part->setModified();
+        const QDateTime partWritten = QFileInfo(resultPath()).lastModified();
+
+        engine->continueTranslate(job());
+        answerAll();
+        // The editor takes a file of the same time for the one that its tab shows, and only brings that to the front.
+        // Two writes in quick succession get the same time from a coarse clock, as an editor may never look at it.
+        QFile result(resultPath());
+        ASSERT_TRUE(result.open(QIODevice::ReadWrite) && result.setFileTime(partWritten, QFile::FileModificationTime));
+        result.close();
+        EXPECT_THAT(view(), ElementsAre("Page 1", "fr Page 1", "Page 2", "fr Page 2")) << partChanged;
+        EXPECT_EQ(editor().isOpen(part), partChanged);
+        EXPECT_THAT(view(), ElementsAre("Page 1", "fr Page 1", "Page 2", "fr Page 2")) << partChanged;
+
+        for (const auto& document : std::vector(editor().documents()))
+            editor().close(document.get());
+        engine->OnDocClose(source);
+    }
+}
+
 TEST_F(TranslationJobs, ACancelledTranslationAloneIsShownWithoutItsUnsentPages)
 {
     open(PdfBuilder().pages(4));
