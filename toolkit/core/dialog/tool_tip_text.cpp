@@ -62,7 +62,8 @@ QStringList wrap(std::wstring_view text, const QFontMetrics& metrics, int limit)
             break;
 
         const std::size_t length = overflow <= lineFeed ? lineLength(text, overflow - 1) : lineFeed;
-        const std::size_t taken = overflow <= lineFeed ? length : length + 1;
+        // A line that ends where a line feed stands takes the feed along, or the feed would begin an empty line.
+        const std::size_t taken = length == lineFeed && lineFeed < text.size() ? length + 1 : length;
         lines << toQString(text.substr(0, length));
         text.remove_prefix(taken);
         lineFeed = lineFeed > taken ? lineFeed - taken : 0;
