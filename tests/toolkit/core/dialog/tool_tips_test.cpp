@@ -31,6 +31,7 @@ TEST(ToolTips, BreakAtSpacesLineFeedsOrWhereTheyOverflow)
         {L"oooooooooo", L"", sixWide, "oooooo<br>oooo"},
         {L"oo\noo oooooo", L"", sixWide, "oo<br>oo <br>oooooo"},
         {L"oooooo \noo", L"", sixWithoutTheBlank, "oooooo <br>oo"},
+        {L"oooooo   \noo", L"", sixWithoutTheBlank, "oooooo   <br>oo"},
         {L"oo\n<i>oooooooooo</i>", L"", 0, "oo\n<i>oooooooooo</i>"},
         {L"oooo oooo", L"oooooooooo", sixWide, "<b>oooooooooo</b><br>oooo oooo"},
         {L"𝄞𝄞", L"", 1, "𝄞<br>𝄞"},
