@@ -28,6 +28,9 @@ struct Event;
 ///  - the Qt widget, named like the control with "Qt" appended. If its handlers need the control, it derives from
 ///    ControlLink as well.
 ///
+/// A handler of one of its Signals ends it through its dialog's Done() or by destroying the Dialog, and ends the widget
+/// alone through deleteLater(), never by deleting it at once (Signal says why).
+///
 /// The widget belongs to its Qt parent, so either of control and widget may outlive the other. A widget without its
 /// control behaves as the plain Qt widget. A control without its widget ignores setters and gives neutral values, but
 /// for the operations of this class that work on the widget: they throw AgnosticUIException.

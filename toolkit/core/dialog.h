@@ -31,7 +31,8 @@ public:
 
     Signal<> OnResized;
 
-    /// Builds the window; throws AgnosticUIException when the form cannot be read or is no QDialog.
+    /// Builds the window; throws AgnosticUIException when the form cannot be read, is no QDialog or asks for more than
+    /// any real form does (elements nested a thousand deep, a table or list of over ten thousand rows or entries).
     /// `flags` are Qt::WindowFlags, with 0 for the default style. `screenFraction` is the share of the screen's width
     /// and height beyond which a form that consists of a scroll area starts to scroll.
     explicit Dialog(const std::wstring& uiFile, QWidget* parent = nullptr, unsigned long flags = 0,

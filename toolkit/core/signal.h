@@ -44,6 +44,11 @@ enum class ConnectionId : std::uint64_t { None = 0 };
 ///
 /// A handler may emit the signal again, connect, disconnect, or destroy the signal with its control. Emissions from
 /// several threads take turns.
+///
+/// A handler that ends its control's dialog calls Done() on it or destroys the Dialog; one that ends a widget calls its
+/// deleteLater(). It never deletes the widget, nor a window that holds it, right away: most signals are emitted from
+/// inside Qt's handling of a signal or event of that widget, which goes on using it afterwards, as with Qt's own
+/// widgets.
 template<typename... Args>
 class Signal
 {

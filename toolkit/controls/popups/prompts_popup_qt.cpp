@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <limits>
 
 namespace VUVUre {
 
@@ -28,20 +29,32 @@ constexpr int kGapBeside = 2;
 constexpr int kGapBelow = 21;
 constexpr int kGapAbove = 3;
 
-/// Below and to the right of the anchor if there is room, else on its other side, and always on the screen.
+/// Below and to the right of the anchor if there is room, else on its other side, and always on the screen. Worked out
+/// in 64 bits, since the anchor may be any point at all.
 QPoint placeBeside(const QPoint& anchor, const QSize& size, const QRect& screen)
 {
-    const int maxX = screen.x() + screen.width() - size.width();
-    const int maxY = screen.y() + screen.height() - size.height();
+    const qint64 maxX = qint64{screen.x()} + screen.width() - size.width();
+    const qint64 maxY = qint64{screen.y()} + screen.height() - size.height();
 
-    int x = anchor.x() + kGapBeside;
+    qint64 x = qint64{anchor.x()} + kGapBeside;
     if (x > maxX)
-        x = anchor.x() - size.width() - kGapBeside;
-    int y = anchor.y() + kGapBelow;
+        x = qint64{anchor.x()} - size.width() - kGapBeside;
+    qint64 y = qint64{anchor.y()} + kGapBelow;
     if (y > maxY)
-        y = anchor.y() - size.height() - kGapAbove;
+        y = qint64{anchor.y()} - size.height() - kGapAbove;
 
-    return {std::max(std::min(x, maxX), screen.left()), std::min(std::max(y, screen.top()), maxY)};
+    x = std::max(std::min(x, maxX), qint64{screen.left()});
+    y = std::min(std::max(y, qint64{screen.top()}), maxY);
+    return {static_cast<int>(x), static_cast<int>(y)};
+}
+
+/// Where the balloon goes without a screen to keep it on: as near the anchor as an int can say.
+QPoint offsetFrom(const QPoint& anchor)
+{
+    const auto shifted = [](int coordinate, int gap) {
+        return static_cast<int>(std::min<qint64>(qint64{coordinate} + gap, std::numeric_limits<int>::max()));
+    };
+    return {shifted(anchor.x(), kGapBeside), shifted(anchor.y(), kGapBelow)};
 }
 
 QPainterPath balloonOutline(const QRect& rect)
@@ -122,7 +135,7 @@ void PromptsPopupQt::showTip(const QPoint& pos)
         return;
 
     const QScreen* targetScreen = m_target ? m_target->screen() : screen();
-    move(targetScreen ? placeBeside(pos, size(), targetScreen->geometry()) : pos + QPoint(kGapBeside, kGapBelow));
+    move(targetScreen ? placeBeside(pos, size(), targetScreen->geometry()) : offsetFrom(pos));
     m_timer.start(m_timeoutMs, this);
     m_shown = true;
     m_tipRect = rect();

@@ -6,7 +6,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QStyleOptionSpinBox>
+
+#include <utility>
 
 namespace VUVUre {
 namespace {
@@ -86,12 +90,32 @@ void DoubleSpinEditQt::stepBy(int steps)
     if (singleStep() != m_step)
         setSingleStep(m_step);
 
+    // A handler of either signal may delete the widget.
+    const QPointer<DoubleSpinEditQt> alive = this;
     const double amount = singleStep() * steps;
     if (m_picaMode)
         stepLength(amount);
     else
+        stepNumber(steps);
+    if (alive)
+        Q_EMIT arrowValueChanged(value(), amount);
+}
+
+/// Qt's step, with its report held back until Qt is done with the widget, which a handler may delete.
+void DoubleSpinEditQt::stepNumber(int steps)
+{
+    const double before = value();
+    {
+        const QSignalBlocker quiet(this);
         QDoubleSpinBox::stepBy(steps);
-    Q_EMIT arrowValueChanged(value(), amount);
+    }
+    if (value() == before)
+        return;
+
+    const QPointer<DoubleSpinEditQt> alive = this;
+    Q_EMIT textChanged(text());
+    if (alive)
+        Q_EMIT valueChanged(value());
 }
 
 QAbstractSpinBox::StepEnabled DoubleSpinEditQt::stepEnabled() const
@@ -119,27 +143,34 @@ void DoubleSpinEditQt::finishPress(QStyle::SubControl arrow)
     const Range range = levelRange();
     const bool isAtBound = (arrow == QStyle::SC_SpinBoxUp && level() == range.high)
                            || (arrow == QStyle::SC_SpinBoxDown && level() == range.low);
-    if (isAtBound && level() == m_pressedLevel)
+    // Noted before the report, whose handler may delete the widget.
+    const bool isPressedAtSameLevel = std::exchange(m_pressedLevel, level()) == level();
+    if (isAtBound && isPressedAtSameLevel)
         Q_EMIT arrowValueChanged(value(), 0);
-    m_pressedLevel = level();
 }
 
 void DoubleSpinEditQt::keyPressEvent(QKeyEvent* event)
 {
+    const QPointer<DoubleSpinEditQt> alive = this;
     const int key = event->key();
     if (m_picaMode && (key == Qt::Key_Return || key == Qt::Key_Enter))
         commitTypedLength();
     QDoubleSpinBox::keyPressEvent(event);
-    finishPress(arrowOfKey(key));
+    if (!alive)
+        return;
 
     const int suffixStart = suffixBeforeCursor(*lineEdit(), suffix());
     if (key == Qt::Key_Backspace && suffixStart >= 0)
         lineEdit()->setCursorPosition(suffixStart);
+    finishPress(arrowOfKey(key));
 }
 
 void DoubleSpinEditQt::mousePressEvent(QMouseEvent* event)
 {
+    const QPointer<DoubleSpinEditQt> alive = this;
     QDoubleSpinBox::mousePressEvent(event);
+    if (!alive)
+        return;
 
     QStyleOptionSpinBox option;
     initStyleOption(&option);
@@ -148,6 +179,7 @@ void DoubleSpinEditQt::mousePressEvent(QMouseEvent* event)
 
 void DoubleSpinEditQt::focusOutEvent(QFocusEvent* event)
 {
+    const QPointer<DoubleSpinEditQt> alive = this;
     if (m_picaMode) {
         commitTypedLength();
     } else if (!m_lastValidValueCorrection) {
@@ -155,7 +187,8 @@ void DoubleSpinEditQt::focusOutEvent(QFocusEvent* event)
         if (typed == minimum() || typed == maximum())
             setValue(typed);
     }
-    QDoubleSpinBox::focusOutEvent(event);
+    if (alive)
+        QDoubleSpinBox::focusOutEvent(event);
 }
 
 } // namespace VUVUre

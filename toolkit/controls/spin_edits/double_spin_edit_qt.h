@@ -77,6 +77,7 @@ private:
     void assignLength(PicaPoint length);
     void commitTypedLength();
     void stepLength(double picas);
+    void stepNumber(int steps);
 
     double m_step = singleStep();
     double m_pressedLevel = 0; ///< level() at the end of the last press of a key or a mouse button.

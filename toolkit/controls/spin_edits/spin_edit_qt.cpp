@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleOptionSpinBox>
 
 #include <algorithm>
@@ -139,8 +140,13 @@ void SpinEditQt::stepBy(int steps)
 {
     if (isReadOnly())
         return;
-    if (text() != textOf(m_value))
+    // A handler of either signal may delete the widget.
+    const QPointer<SpinEditQt> alive = this;
+    if (text() != textOf(m_value)) {
         LineEditEditingFinalize();
+        if (!alive)
+            return;
+    }
 
     const WideInt amount = WideInt(steps) * m_step;
     const WideInt target = m_value + amount;
@@ -150,8 +156,11 @@ void SpinEditQt::stepBy(int steps)
         value = target > m_maximum ? m_minimum : m_maximum;
 
     SetValue(value);
+    if (!alive)
+        return;
     Q_EMIT arrowValueChanged(value, clamped(amount));
-    SelectCleanText();
+    if (alive)
+        SelectCleanText();
 }
 
 QAbstractSpinBox::StepEnabled SpinEditQt::stepEnabled() const
@@ -172,6 +181,7 @@ void SpinEditQt::reportArrowAtBound(bool up)
 
 void SpinEditQt::keyPressEvent(QKeyEvent* event)
 {
+    const QPointer<SpinEditQt> alive = this;
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         SelectCleanText();
@@ -179,8 +189,11 @@ void SpinEditQt::keyPressEvent(QKeyEvent* event)
     } else if (key == Qt::Key_Up || key == Qt::Key_Down) {
         reportArrowAtBound(key == Qt::Key_Up);
     }
+    if (!alive)
+        return;
     QAbstractSpinBox::keyPressEvent(event);
-    keepCursorOutOfSuffix(key);
+    if (alive)
+        keepCursorOutOfSuffix(key);
 }
 
 void SpinEditQt::keepCursorOutOfSuffix(int key)
@@ -197,23 +210,29 @@ void SpinEditQt::keepCursorOutOfSuffix(int key)
 
 void SpinEditQt::mousePressEvent(QMouseEvent* event)
 {
+    const QPointer<SpinEditQt> alive = this;
     QAbstractSpinBox::mousePressEvent(event);
+    if (!alive)
+        return;
 
     QStyleOptionSpinBox option;
     initStyleOption(&option);
     const QStyle::SubControl arrow = arrowAt(*this, option, event->pos());
-    if (m_pressedValue == m_value && arrow != QStyle::SC_None)
+    // Noted before the report, whose handler may delete the widget.
+    const bool isPressedAtSameValue = std::exchange(m_pressedValue, m_value) == m_value;
+    if (isPressedAtSameValue && arrow != QStyle::SC_None)
         reportArrowAtBound(arrow == QStyle::SC_SpinBoxUp);
-    m_pressedValue = m_value;
 }
 
 void SpinEditQt::focusOutEvent(QFocusEvent* event)
 {
+    const QPointer<SpinEditQt> alive = this;
     if (m_lastValidValueCorrection && !isInRange(m_typedValue))
         SetValue(m_value);
     else
         LineEditEditingFinalize();
-    QAbstractSpinBox::focusOutEvent(event);
+    if (alive)
+        QAbstractSpinBox::focusOutEvent(event);
 }
 
 } // namespace VUVUre

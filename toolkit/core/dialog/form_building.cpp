@@ -2,6 +2,7 @@
 #include "toolkit/config/encrypter.h"
 #include "toolkit/core/dialog/dialog_impl.h"
 #include "toolkit/core/dialog/event_bridge.h"
+#include "toolkit/core/dialog/form_limits.h"
 #include "toolkit/core/dialog/form_loader.h"
 #include "toolkit/core/dialog/form_properties.h"
 #include "toolkit/core/strings.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFrame>
-#include <QXmlStreamReader>
 
 namespace VUVUre {
 namespace {
@@ -36,24 +36,6 @@ void applyLineOrientation(QFrame& line, const QHash<QString, QString>& orientati
         line.setFrameShape(QFrame::VLine);
     else if (orientation == QLatin1String("Qt::Horizontal"))
         line.setFrameShape(QFrame::HLine);
-}
-
-/// Forms as Designer writes them nest a few dozen elements deep. Qt's loader reads each level by recursion, so that a
-/// form nested much deeper would exhaust the stack.
-constexpr int kDeepestNesting = 1'000;
-
-bool nestsTooDeep(const QByteArray& formXml)
-{
-    QXmlStreamReader xml(formXml);
-    int depth = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && ++depth > kDeepestNesting)
-            return true;
-        if (xml.isEndElement())
-            --depth;
-    }
-    return false;
 }
 
 } // namespace
@@ -87,7 +69,7 @@ bool Dialog::impl::CreateFromUI(const std::wstring& text, unsigned long, QWidget
 
 bool Dialog::impl::loadForm(const QByteArray& formXml, QWidget* parent)
 {
-    if (formXml.isEmpty() || !widget() || nestsTooDeep(formXml))
+    if (formXml.isEmpty() || !widget() || exceedsFormLimits(formXml))
         return false;
 
     QBuffer buffer;

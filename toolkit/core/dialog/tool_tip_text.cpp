@@ -24,6 +24,11 @@ std::size_t lineLength(std::wstring_view text, std::size_t overflow)
     return overflow;
 }
 
+bool isBlank(std::wstring_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return QChar::isSpace(static_cast<uint>(c)); });
+}
+
 /// The shortest length, from 2 up to `end`, at which a prefix no longer fits; `end` + 1 when they all fit. Prefixes
 /// grow with their length, so a search by halves finds it, after steps that double to keep long texts from costing
 /// more than their lines.
@@ -61,8 +66,12 @@ QStringList wrap(std::wstring_view text, const QFontMetrics& metrics, int limit)
         if (overflow > lineFeed && lineFeed == text.size())
             break;
 
-        const std::size_t length = overflow <= lineFeed ? lineLength(text, overflow - 1) : lineFeed;
-        const std::size_t taken = overflow <= lineFeed ? length : length + 1;
+        std::size_t length = overflow <= lineFeed ? lineLength(text, overflow - 1) : lineFeed;
+        // A line that ends at a line feed, or at blanks before one, takes them along: they would make an empty line.
+        const bool endsAtLineFeed = lineFeed < text.size() && isBlank(text.substr(length, lineFeed - length));
+        if (endsAtLineFeed)
+            length = lineFeed;
+        const std::size_t taken = endsAtLineFeed ? length + 1 : length;
         lines << toQString(text.substr(0, length));
         text.remove_prefix(taken);
         lineFeed = lineFeed > taken ? lineFeed - taken : 0;

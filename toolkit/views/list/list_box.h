@@ -115,7 +115,8 @@ public:
     virtual int InsertRow(int row, const Texts& texts, Datas datas);
     /// With multiple selection and nothing selected, selects a neighbour. True when the widget is gone.
     virtual bool DeleteItem(int row);
-    /// Removes all of the rows or none. True when the widget is gone.
+    /// Removes all of the rows or none. False only when row `first` has no cell in column 0; a run that reaches past
+    /// the last row removes nothing and answers true.
     virtual bool DeleteItems(int first, int count);
     virtual bool DeleteSelItems();
     /// Emits no selection signals. The rows' data is released only with the control.

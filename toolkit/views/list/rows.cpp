@@ -137,8 +137,11 @@ bool ListBoxImpl::DeleteItems(int first, int count)
 {
     if (!widget())
         return true;
-    if (comparing || !cell(first, 0) || count > widget()->rowCount() - first)
+    if (comparing || !cell(first, 0))
         return false;
+    // A run that reaches past the last row removes nothing, and still answers true.
+    if (count > widget()->rowCount() - first)
+        return true;
 
     FollowedRows doomed;
     for (int row = first; row < first + count; ++row)

@@ -44,15 +44,17 @@ bool isWithin(QStandardItem* item, const ItemSet& roots)
     return anyUpwardsFrom(item, [&roots](QStandardItem* candidate) { return roots.count(candidate) != 0; });
 }
 
-/// The items without those that travel with an ancestor, and without those of `known` that are gone.
-std::vector<ItemRef> outermostOf(const Items& items, const std::unordered_map<QStandardItem*, ItemRef>& known)
+/// The tree's own items without those that travel with an ancestor, and without those of `known` that are gone. An item
+/// of another tree, which a handler may have added, stays where it is.
+std::vector<ItemRef> outermostOf(const TreeView::impl& tree, const Items& items,
+                                 const std::unordered_map<QStandardItem*, ItemRef>& known)
 {
     const ItemSet all(items.begin(), items.end());
     std::vector<ItemRef> outermost;
     for (QStandardItem* item : items) {
         const auto found = known.find(item);
-        const bool exists = found == known.end() ? isRealItem(item) : found->second != nullptr;
-        if (exists && !isWithin(item->parent(), all))
+        const bool isOwn = found == known.end() ? tree.holds(item) : found->second != nullptr;
+        if (isOwn && !isWithin(item->parent(), all))
             outermost.emplace_back(item);
     }
     return outermost;
@@ -143,7 +145,7 @@ void TreeViewQt::MoveTreeItems(Items& items, QStandardItem* target, bool asChild
     QStandardItem* const newParent = Destination{target, asChild}.parent();
     const ItemRef parent = newParent;
     std::vector<ItemRef> copies;
-    for (const ItemRef& source : outermostOf(items, known)) {
+    for (const ItemRef& source : outermostOf(*tree, items, known)) {
         if (!source || parent != newParent || isWithin(newParent, {source}))
             continue;
 

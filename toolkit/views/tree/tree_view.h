@@ -77,7 +77,7 @@ public:
     Signal<QStandardItem*> ItemSelectionChanged;
     Signal<QStandardItem*> ItemRightClicked;
     Signal<QStandardItem*> ItemDoubleClicked;
-    /// The arguments are those of a DropVeto.
+    /// The arguments are those of a DropVeto. Items that a handler or the veto adds move only if they are this tree's.
     Signal<QStandardItem*, std::vector<QStandardItem*>&, bool> ItemsAboutToMove;
     /// Gives the copies that have replaced the dragged items. They have their text, data, picture and children only.
     Signal<QStandardItem*, std::vector<QStandardItem*>&, bool> ItemsMoved;

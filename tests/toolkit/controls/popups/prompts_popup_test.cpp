@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTextDocumentFragment>
 
+#include <climits>
+
 using namespace VUVUre;
 using testing::HasSubstr;
 using testing::Not;
@@ -59,6 +61,12 @@ TEST_F(Balloon, FlipsToStayOnTheScreen)
     const QLabel& label = show(corner.x(), corner.y());
 
     EXPECT_EQ(label.pos(), corner - QPoint(label.width() + 2, label.height() + 3));
+
+    const QRect screen = window.screen()->geometry();
+    for (const QPoint far : {QPoint(INT_MAX, INT_MAX), QPoint(INT_MAX, 0), QPoint(0, INT_MAX)}) {
+        balloon.Show(false, 0, 0);
+        EXPECT_TRUE(screen.contains(show(far.x(), far.y()).geometry())) << far.x() << ", " << far.y();
+    }
 }
 
 TEST_F(Balloon, ShowsPlainTextVerbatimInEveryLayout)

@@ -3,9 +3,12 @@
 #include "toolkit/controls/spin_edits/spin_edit.h"
 #include "toolkit/core/exception.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 
 #include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -193,6 +196,36 @@ TEST(SpinEdit, TakesTheBoundsAndValueOfItsFormInAnyOrderAsAQSpinBoxDoes)
                 << content.toStdString() << " " << name;
         }
     }
+}
+
+/// Whether a step of the spin edit, with `typed` in its field, goes on safely when the signal's handler deletes the
+/// widget.
+template<typename Control, typename... Args>
+bool stepSurvivesDeletionBy(VUVUre::Signal<Args...> Control::*signal, const QString& typed = {})
+{
+    constexpr bool isDecimal = std::is_same_v<Control, DoubleSpinEdit>;
+    test::Form form(test::widgetXml(isDecimal ? "QDoubleSpinBox" : "QSpinBox", "spin"));
+    const auto spin = form.control<Control>("spin");
+    if constexpr (isDecimal)
+        spin->SupportPicaPoints((std::is_same_v<Args, PicaPoint> || ...));
+    const QPointer<QAbstractSpinBox> box = form.widget<QAbstractSpinBox>("spin");
+    if (!typed.isEmpty())
+        box->findChild<QLineEdit*>()->setText(typed);
+
+    ((*spin).*signal).connect([&form](Args...) { form.destroyWidgets(); });
+    box->stepUp();
+    return box.isNull();
+}
+
+TEST(SpinEdits, AStepTouchesNothingOnceAHandlerHasDeletedTheWidget)
+{
+    EXPECT_TRUE(stepSurvivesDeletionBy(&SpinEdit::ValueChanged));
+    EXPECT_TRUE(stepSurvivesDeletionBy(&SpinEdit::ValueChanged, "7"));
+    EXPECT_TRUE(stepSurvivesDeletionBy(&SpinEdit::ArrowValueChanged));
+    EXPECT_TRUE(stepSurvivesDeletionBy(&DoubleSpinEdit::ValueChanged));
+    EXPECT_TRUE(stepSurvivesDeletionBy(&DoubleSpinEdit::ArrowValueChanged));
+    EXPECT_TRUE(stepSurvivesDeletionBy(&DoubleSpinEdit::PicaValueChanged));
+    EXPECT_TRUE(stepSurvivesDeletionBy(&DoubleSpinEdit::PicaArrowValueChanged));
 }
 
 TEST(Gallery, FilledSpinEdits)

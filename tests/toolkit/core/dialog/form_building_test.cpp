@@ -6,6 +6,7 @@
 #include "tests/toolkit/support/toolkit_state.h"
 #include "toolkit/controls/buttons/check_box.h"
 #include "toolkit/core/dialog/form_properties.h"
+#include "toolkit/views/list/list_box.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,6 +91,43 @@ TEST(FormBuilding, AFailedBuildThrowsAndLeavesNoWidgets)
         EXPECT_EQ(widgets(), before) << xml.left(80).toStdString();
     }
     EXPECT_THROW(Dialog(L"missing.ui.zq"), AgnosticUIException);
+}
+
+TEST(FormBuilding, RefusesATableOrAListOfMoreRowsColumnsOrEntriesThanAnyRealForm)
+{
+    const auto table = [](const QString& content) {
+        return test::formXml(widgetXml("QTableWidget", "table", content));
+    };
+    const auto count = [](const char* name, const char* type, const char* value) {
+        return test::property(name, type, value);
+    };
+    constexpr int kTooMany = 10'001;
+    const QString tooMuch[] = {
+        table(count("rowCount", "number", "2147483647")),
+        table(count("rowCount", "number", "100000") + count("columnCount", "number", "100000")),
+        table(count("rowCount", "number", "10000") + count("columnCount", "number", "101")),
+        table(count("columnCount", "string", " 20000 ")),
+        table(count("rowCount", "double", "1e10")),
+        table(count("rowCount", "double", "nan")),
+        table(QString("<row/>").repeated(kTooMany)),
+        test::formXml(widgetXml("QListWidget", "list", QString("<item/>").repeated(kTooMany))),
+        test::formXml(widgetXml("QComboBox", "combo", QString("<item/>").repeated(kTooMany))),
+    };
+    for (const QString& xml : tooMuch) {
+        EXPECT_THAT([&] { Dialog(test::FormFile(xml).path()); },
+                    ThrowsMessage<AgnosticUIException>(StrEq("../src/Dialog: 65 \"Create from ui fails\"")))
+            << xml.left(200).toStdString();
+    }
+
+    constexpr int kMost = kTooMany - 1;
+    const QString atTheBounds[] = {
+        table(count("rowCount", "number", "10000") + count("columnCount", "number", "100")),
+        table(QString("<row/>").repeated(kMost)),
+    };
+    for (const QString& xml : atTheBounds)
+        EXPECT_EQ(test::Form::fromXml(xml).control<ListBox>("table")->Count(), kMost);
+    EXPECT_NO_THROW(
+        test::Form::fromXml(test::formXml(widgetXml("QComboBox", "combo", QString("<item/>").repeated(kMost)))));
 }
 
 TEST(FormBuilding, AdjustsTheWindowFlags)

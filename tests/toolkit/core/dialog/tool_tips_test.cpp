@@ -17,7 +17,10 @@ QString block(const QString& content)
 
 TEST(ToolTips, BreakAtSpacesLineFeedsOrWhereTheyOverflow)
 {
-    const int sixWide = QFontMetrics(QToolTip::font()).horizontalAdvance("oooooo");
+    const QFontMetrics metrics(QToolTip::font());
+    const int sixWide = metrics.horizontalAdvance("oooooo");
+    // A line may overhang its width by 2 pixels; this one holds six letters, but not the blank after them.
+    const int sixWithoutTheBlank = metrics.horizontalAdvance("oooooo ") - 3;
     const struct {
         std::wstring text;
         std::wstring title;
@@ -27,6 +30,8 @@ TEST(ToolTips, BreakAtSpacesLineFeedsOrWhereTheyOverflow)
         {L"oo oo oooo", L"", sixWide, "oo oo <br>oooo"},
         {L"oooooooooo", L"", sixWide, "oooooo<br>oooo"},
         {L"oo\noo oooooo", L"", sixWide, "oo<br>oo <br>oooooo"},
+        {L"oooooo \noo", L"", sixWithoutTheBlank, "oooooo <br>oo"},
+        {L"oooooo   \noo", L"", sixWithoutTheBlank, "oooooo   <br>oo"},
         {L"oo\n<i>oooooooooo</i>", L"", 0, "oo\n<i>oooooooooo</i>"},
         {L"oooo oooo", L"oooooooooo", sixWide, "<b>oooooooooo</b><br>oooo oooo"},
         {L"𝄞𝄞", L"", 1, "𝄞<br>𝄞"},

@@ -35,9 +35,11 @@ TEST_F(ListRows, RowsThatDoNotExistAreRefused)
     EXPECT_FALSE(list->SetItemData(2, 1));
     EXPECT_FALSE(list->SetItemDataEx(0, 1, 1));
     EXPECT_FALSE(list->DeleteItem(2));
-    EXPECT_FALSE(list->DeleteItems(1, 2));
-    EXPECT_FALSE(list->DeleteItems(1, INT_MAX));
-    EXPECT_TRUE(list->DeleteItems(1, 0));
+    EXPECT_FALSE(list->DeleteItems(2, 1));
+    EXPECT_FALSE(list->DeleteItems(-1, 1));
+    // A run past the last row removes nothing, and that is no failure.
+    for (const int count : {2, INT_MAX, 0, -1, INT_MIN})
+        EXPECT_TRUE(list->DeleteItems(1, count)) << count;
     EXPECT_FALSE(list->EnsureVisible(2));
     EXPECT_EQ(texts(), L"ab");
 }

@@ -1,6 +1,7 @@
 #include "tests/support/pictures.h"
 #include "tests/toolkit/views/tree/tree_fixture.h"
 
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QToolTip>
 
@@ -112,6 +113,27 @@ TEST_F(TreeLook, ToolTipIsThatOfTheRowUnderTheMouseAndRewrapsCleanly)
 
     tree->SetItemTooltip(item("B"), L"");
     EXPECT_FALSE(hover(label("B")));
+}
+
+TEST_F(TreeLook, NarrowingATipBreaksItAgainAndShowsNoEmptyLine)
+{
+    fill("A");
+    const QString text = "one two three four five six seven eight nine ten";
+    const auto linesAt = [&](int width) {
+        tree->SetItemToolTipMaxWidth(width);
+        const QString tip = QString::fromStdWString(tree->GetItemToolTip(item("A")));
+        return QTextDocumentFragment::fromHtml(tip).toPlainText().split(QRegularExpression("[\\n\\x{2028}]"));
+    };
+    tree->SetItemToolTipMaxWidth(100);
+    tree->SetItemTooltip(item("A"), text.toStdWString());
+
+    const QStringList wide = linesAt(100);
+    const QStringList narrow = linesAt(60);
+    EXPECT_GT(narrow.size(), wide.size());
+    for (const QString& line : narrow)
+        EXPECT_FALSE(line.trimmed().isEmpty()) << narrow.join('|').toStdString();
+    EXPECT_EQ(narrow.join(' ').simplified(), text);
+    EXPECT_EQ(linesAt(200), narrow);
 }
 
 TEST_F(TreeLook, HighlightEndsAfterTheTextUnlessWholeRowsAreSelected)

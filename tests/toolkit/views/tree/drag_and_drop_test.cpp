@@ -107,6 +107,32 @@ TEST_F(TreeDrop, HandlerMayRemoveADraggedItemOrTheTarget)
     }
 }
 
+TEST_F(TreeDrop, ItemsOfAnotherTreeThatTheVetoOrAHandlerAddsStayInTheirTree)
+{
+    const test::Form otherForm(test::widgetXml("QTreeView", "tree"));
+    const auto other = otherForm.control<TreeView>("tree");
+    QStandardItem* stranger = other->AddItem(L"X", {});
+    const auto addStranger = [stranger](std::vector<QStandardItem*>& items) {
+        items.push_back(stranger);
+        return true;
+    };
+
+    for (const bool byVeto : {true, false}) {
+        const auto connection = tree->ItemsAboutToMove.connect([&](QStandardItem*, auto& items, bool) {
+            if (!byVeto)
+                addStranger(items);
+        });
+        tree->SetDragAndDropCanMove(
+            [&](QStandardItem*, std::vector<QStandardItem*>& items, bool) { return !byVeto || addStranger(items); });
+        fill("A B C");
+        EXPECT_THAT(drop("A", kOn, "C"), testing::EndsWith("moved(C, A, into)"));
+        EXPECT_EQ(outline(), "B C(A)");
+        EXPECT_EQ(other->Count(), 1);
+        EXPECT_EQ(other->GetItemText(stranger), L"X");
+        tree->ItemsAboutToMove.disconnect(connection);
+    }
+}
+
 TEST_F(TreeDrop, HandlerOfADeselectionMayRemoveItems)
 {
     fill("A B C D");
