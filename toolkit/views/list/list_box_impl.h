@@ -138,8 +138,8 @@ public:
     /// Set while Qt sorts the rows: the place of each cell of the sorted column, which Qt compares instead of the
     /// cells.
     const std::unordered_map<const QTableWidgetItem*, int>* sortRanks = nullptr;
-    /// While a caller's sort function runs: rows and columns neither come nor go, nor are sorted, and no sort function
-    /// is taken.
+    /// While a caller's sort function runs, or Qt sorts: rows and columns neither come nor go, nor are sorted, and no
+    /// sort function is taken.
     bool comparing = false;
 
     // Look

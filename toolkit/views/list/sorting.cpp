@@ -219,6 +219,8 @@ void ListBoxImpl::sortRows()
 void ListBoxImpl::sortByRanks(int column, Qt::SortOrder order, const Ranks& ranks)
 {
     const QScopedValueRollback<const Ranks*> ranked(sortRanks, &ranks);
+    // Qt's signals run handlers, which are not to change the rows meanwhile.
+    const QScopedValueRollback withinSort(comparing, true);
     withWidget([&](ListBoxQt& table) { table.model()->sort(column, order); });
 }
 

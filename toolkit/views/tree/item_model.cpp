@@ -94,14 +94,13 @@ void TreeItemModel::sortFrom(QStandardItem& top, int column, Qt::SortOrder order
     if (!context->sortFunction || context->sorting)
         return;
 
+    // Also while Qt sorts, whose signals run handlers.
+    const QScopedValueRollback sorting(context->sorting, true);
     const QPointer<TreeItemModel> self = this;
-    std::optional<Ranks> ranks;
-    {
-        const QScopedValueRollback sorting(context->sorting, true);
-        // A copy, so that the function is the same throughout.
-        const TreeView::SortFunction isLess = context->sortFunction;
-        ranks = rankFamilies(familiesBelow(top, *context), isLess, order, [&self] { return !self.isNull(); });
-    }
+    // A copy, so that the function is the same throughout.
+    const TreeView::SortFunction isLess = context->sortFunction;
+    const std::optional<Ranks> ranks =
+        rankFamilies(familiesBelow(top, *context), isLess, order, [&self] { return !self.isNull(); });
     if (!self || !ranks)
         return;
 

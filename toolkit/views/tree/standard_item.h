@@ -24,7 +24,7 @@ struct ItemContext {
     /// Whose children are sorted; null or TreeItemRoot for the top level. It is only ever compared.
     QStandardItem* sortScope = nullptr;
     bool sortRecursive = false;
-    /// While the sort function runs: items must then neither come nor go.
+    /// While a sort runs: items must then neither come nor go.
     bool sorting = false;
     /// While Qt sorts: the place of each item in the scope among its siblings, as the sort function ordered them.
     const std::unordered_map<const QStandardItem*, int>* sortRanks = nullptr;

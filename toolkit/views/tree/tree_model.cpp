@@ -161,16 +161,17 @@ void TreeModel::sort(int, Qt::SortOrder)
     if (!m_sortFunction || m_sorting)
         return;
 
+    // Once the model is destroyed, by the function or by a handler of the layout change, its nodes are gone and
+    // their order does not matter.
     const QPointer<TreeModel> self = this;
     m_sorting = true;
     const std::optional<std::vector<Family>> families = findOrders(m_sortItem ? m_sortItem : Root(), m_sortRecursive);
-    // Once the function has destroyed the model, its nodes are gone and their order does not matter.
     if (!self)
         return;
-    m_sorting = false;
-
     if (families) {
         Q_EMIT layoutAboutToBeChanged();
+        if (!self)
+            return;
         for (const Family& family : *families)
             putInOrder(*family.parent, family.order);
         // The selection, the current node and the expanded ones follow their nodes to the new rows.
@@ -180,7 +181,10 @@ void TreeModel::sort(int, Qt::SortOrder)
             after << indexOf(ItemFromIndex(index));
         changePersistentIndexList(before, after);
         Q_EMIT layoutChanged();
+        if (!self)
+            return;
     }
+    m_sorting = false;
     if (std::exchange(m_clearLater, false))
         clear();
 }

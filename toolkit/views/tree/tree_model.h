@@ -68,7 +68,7 @@ public:
     /// Goes by the sort function and the sort scope alone. The order of all nodes in the scope is found before any
     /// moves; a function that throws leaves them all as they were. A sort that the function starts is refused.
     void sort(int column, Qt::SortOrder order) override;
-    /// While the sort function runs.
+    /// While a sort runs: nodes are then not deleted until it is done.
     bool isSorting() const { return m_sorting; }
 
 private:
@@ -91,7 +91,7 @@ private:
     SortFunction m_sortFunction;
     VirtTreeItem* m_sortItem = nullptr;
     bool m_sortRecursive = false;
-    bool m_sorting = false;    ///< While the sort function runs.
+    bool m_sorting = false;
     bool m_clearLater = false; ///< clear() was called during a sort.
     bool m_checkBoxes = false;
 };
