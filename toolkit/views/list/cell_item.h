@@ -7,20 +7,20 @@
 
 namespace VUVUre {
 
-/// A cell of a ListBox. Its less-than operation is the list's sort rule.
+/// A cell of a ListBox. The list finds the order of its rows by its sort rule, and Qt's sort then compares the cells by
+/// their places in that order.
 class CustomQTableWidgetItem : public QTableWidgetItem
 {
 public:
-    CustomQTableWidgetItem(const QString& text, int column, ControlLink<ListBox> list);
+    CustomQTableWidgetItem(const QString& text, ControlLink<ListBox> list);
 
-    /// Numbers compare as numbers. Texts go by the column's sort function, or else by the list's case sensitivity.
+    /// Whether the cell's place in the order that the list has found comes before the other's.
     bool operator<(const QTableWidgetItem& other) const override;
 
     bool excluded = false; ///< From sorting: the row stays at the top.
     ListBox::EditMode editMode = ListBox::EditMode::None;
 
 private:
-    int m_column; ///< Kept here because column() searches the whole table.
     ControlLink<ListBox> m_list;
 };
 

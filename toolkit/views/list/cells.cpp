@@ -51,15 +51,15 @@ ListBox::Texts ListBoxImpl::firstTexts(const std::vector<int>& rows) const
     return texts;
 }
 
-std::unique_ptr<CustomQTableWidgetItem> ListBoxImpl::makeCell(int column, const std::wstring& text) const
+std::unique_ptr<CustomQTableWidgetItem> ListBoxImpl::makeCell(const std::wstring& text) const
 {
-    return std::make_unique<CustomQTableWidgetItem>(toQString(text), column, link());
+    return std::make_unique<CustomQTableWidgetItem>(toQString(text), link());
 }
 
 QTableWidgetItem& ListBoxImpl::ensureCell(int row, int column)
 {
     if (!cell(row, column))
-        widget()->setItem(row, column, makeCell(column, {}).release());
+        widget()->setItem(row, column, makeCell({}).release());
     return *cell(row, column);
 }
 

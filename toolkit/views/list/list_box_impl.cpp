@@ -76,6 +76,8 @@ void ListBoxImpl::connectTable(ListBoxQt& table)
              [this](const QItemSelection& selected, const QItemSelection& deselected) {
                  onSelectionChanged(selected, deselected);
              });
+    // In place of the table's own sorting, which SortingEnable() cuts off.
+    onSignal(table.horizontalHeader(), &QHeaderView::sortIndicatorChanged, [this](int, Qt::SortOrder) { sortRows(); });
     onSignal(table.horizontalHeader(), &QHeaderView::sectionClicked,
              [this](int column) { fire(&ListBox::HeaderClicked, column); });
     onSignal(table.horizontalHeader(), &QHeaderView::sectionResized,

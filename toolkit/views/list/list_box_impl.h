@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/core/control_impl.h"
+#include "toolkit/views/any.h"
 #include "toolkit/views/data_holder.h"
 #include "toolkit/views/list/list_box.h"
 #include "toolkit/views/list/list_box_qt.h"
@@ -16,7 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,7 +53,7 @@ public:
     QTableWidgetItem* cell(int row, int column) const;
     std::wstring GetText(int row, int column) const;
     ListBox::Texts firstTexts(const std::vector<int>& rows) const;
-    std::unique_ptr<CustomQTableWidgetItem> makeCell(int column, const std::wstring& text) const;
+    std::unique_ptr<CustomQTableWidgetItem> makeCell(const std::wstring& text) const;
     /// The cell of an existing row, made if it is missing. For use within writeRow().
     QTableWidgetItem& ensureCell(int row, int column);
     /// Runs `write`, which makes or changes one row, undisturbed by sorting and by handlers. Then sorts the row into
@@ -134,9 +135,11 @@ public:
     std::map<int, ListBox::SortFunc> sortFunctions;
     bool orderIsStale = false; ///< The sort rule has changed since the last sort.
     int excludedRows = 0;      ///< Of the rows that DisableSortingForRow() has moved to the top, those that are left.
-    std::unordered_set<const QTableWidgetItem*> cellsToGather; ///< Overrules the sort rule within gatherAtEnd().
-    /// While a caller's sort function runs, within Qt's sort: rows and columns neither come nor go, nor are sorted, and
-    /// no sort function is taken.
+    /// Set while Qt sorts the rows: the place of each cell of the sorted column, which Qt compares instead of the
+    /// cells.
+    const std::unordered_map<const QTableWidgetItem*, int>* sortRanks = nullptr;
+    /// While a caller's sort function runs, or Qt sorts: rows and columns neither come nor go, nor are sorted, and no
+    /// sort function is taken.
     bool comparing = false;
 
     // Look
@@ -172,12 +175,31 @@ private:
     void removeRows(FollowedRows rows);
     void emptyTable();
 
+    /// What the sort rule reads of a cell. It is read before the sort function is asked, which may change the cells.
+    struct SortKey {
+        QVariant value;
+        bool excluded;
+        std::wstring text;
+        any data;
+    };
+    using Ranks = std::unordered_map<const QTableWidgetItem*, int>;
+
     /// -1 while the rows are in no particular order.
     int sortedColumn() const;
+    /// Sorts by the sorted column. A sort function that throws, or destroys the widget, leaves the rows as they were.
     void sortRows();
+    /// Has Qt put the rows in the order of the ranks that the cells of the column have.
+    void sortByRanks(int column, Qt::SortOrder order, const Ranks& ranks);
     bool gatherAtEnd(const std::vector<int>& rows);
-    bool precedes(const QTableWidgetItem* first, const QTableWidgetItem* second) const;
-    bool isInOrder(int row) const;
+    SortKey sortKeyOf(const QTableWidgetItem& cell, int column) const;
+    /// The sort rule: whether `first` belongs above `second` when the column is sorted in that order.
+    bool isAbove(const SortKey& first, const SortKey& second, Qt::SortOrder order,
+                 const ListBox::SortFunc* byCaller) const;
+    /// isAbove() for two cells of the sorted column, either of which may be missing. Empty when the sort function threw
+    /// or destroyed the widget.
+    std::optional<bool> precedes(const QTableWidgetItem* first, const QTableWidgetItem* second);
+    /// False only when the row is known to be out of place.
+    bool isInOrder(int row);
     int placeFor(const Cells& cells, int wanted);
     /// Adds `sign` to the count of excluded rows for each of those rows that is excluded.
     void countExcludedRows(int first, int last, int sign);

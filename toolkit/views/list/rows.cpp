@@ -79,12 +79,16 @@ int ListBoxImpl::insertRow(int row, const ListBox::Texts& texts, int cellCount, 
     cells.reserve(cellCount);
     auto text = texts.begin();
     for (int column = 0; column < cellCount; ++column) {
-        cells.push_back(text == texts.end() ? makeCell(column, {}) : makeCell(column, *text++));
+        cells.push_back(text == texts.end() ? makeCell({}) : makeCell(*text++));
         if (key && column < keyedCells)
             cells.back()->setData(DataHolder::kKeyRole, *key);
     }
 
     const int place = placeFor(cells, row == ListBox::kAtEnd ? table->rowCount() : row);
+    // A sort function may have destroyed the widget.
+    table = widget();
+    if (!table)
+        return -1;
     return writeRow(place, [&] {
         table->insertRow(place);
         for (int column = 0; column < cellCount; ++column) {

@@ -1,18 +1,51 @@
 /// \file
-/// Keeping the rows in order. The rule that compares two cells is CustomQTableWidgetItem's.
+/// Keeping the rows in order, by the list's sort rule. The caller's sort functions are asked here, never inside Qt's
+/// sort, which is handed only the finished order.
 
+#include "toolkit/core/strings.h"
+#include "toolkit/views/item_data.h"
 #include "toolkit/views/list/cell_item.h"
 #include "toolkit/views/list/list_box_impl.h"
 #include "toolkit/views/list/sort_pause.h"
+#include "toolkit/views/sort_order.h"
 
 #include <QHeaderView>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace VUVUre {
 namespace {
+
+/// Two values are compared as the later of their two kinds.
+enum class ValueKind { Integer, Real, Other };
+
+ValueKind kindOf(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::QChar:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::ULong:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+        return ValueKind::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return ValueKind::Real;
+    default:
+        return ValueKind::Other;
+    }
+}
 
 /// The first row in [begin, end) for which `holds` is false, given that it is true only for a leading part of them.
 template<typename Predicate>
@@ -42,43 +75,153 @@ int ListBoxImpl::sortedColumn() const
                                               : SortPause::kNoColumn;
 }
 
-/// Whether `first` belongs above `second` in the sorted column. Either may be missing.
-bool ListBoxImpl::precedes(const QTableWidgetItem* first, const QTableWidgetItem* second) const
+ListBoxImpl::SortKey ListBoxImpl::sortKeyOf(const QTableWidgetItem& cell, int column) const
 {
-    if (!first || !second)
-        return first != nullptr;
-    return sortOrderOf(*widget()) == Qt::AscendingOrder ? *first < *second : *second < *first;
+    SortKey key{cell.data(Qt::DisplayRole), isExcludedFromSorting(&cell), {}, {}};
+    if (sortFunctions.count(column) > 0) {
+        key.text = toWString(key.value.toString());
+        key.data = itemData.GetData(dataKeyOf(cell), column);
+    }
+    return key;
 }
 
-bool ListBoxImpl::isInOrder(int row) const
+bool ListBoxImpl::isAbove(const SortKey& first, const SortKey& second, Qt::SortOrder order,
+                          const ListBox::SortFunc* byCaller) const
+{
+    const bool ascending = order == Qt::AscendingOrder;
+    const SortKey& lower = ascending ? first : second;
+    const SortKey& higher = ascending ? second : first;
+    const ValueKind kind = std::max(kindOf(lower.value), kindOf(higher.value));
+    if (kind == ValueKind::Integer)
+        return lower.value.toLongLong() < higher.value.toLongLong();
+    if (kind == ValueKind::Real)
+        return lower.value.toDouble() < higher.value.toDouble();
+
+    // Either way round, the excluded rows stay on top.
+    if (first.excluded || second.excluded)
+        return first.excluded && !second.excluded;
+    if (byCaller)
+        return (*byCaller)(lower.text, lower.data, higher.text, higher.data);
+    const auto sensitivity = sortsCaseSensitively ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return QString::compare(lower.value.toString(), higher.value.toString(), sensitivity) < 0;
+}
+
+std::optional<bool> ListBoxImpl::precedes(const QTableWidgetItem* first, const QTableWidgetItem* second)
+{
+    const QPointer<ListBoxQt> table = widget();
+    const int column = sortedColumn();
+    if (!table || column < 0)
+        return std::nullopt;
+    if (!first || !second)
+        return first != nullptr;
+
+    const SortKey above = sortKeyOf(*first, column);
+    const SortKey below = sortKeyOf(*second, column);
+    const auto function = sortFunctions.find(column);
+    // A copy, which the function cannot replace while it runs.
+    const std::optional<ListBox::SortFunc> byCaller =
+        function == sortFunctions.end() ? std::nullopt : std::optional(function->second);
+    const Qt::SortOrder order = sortOrderOf(*table);
+    const QScopedValueRollback withinSort(comparing, true);
+    return askOnce([&] { return isAbove(above, below, order, byCaller ? &*byCaller : nullptr); },
+                   [&table] { return !table.isNull(); });
+}
+
+bool ListBoxImpl::isInOrder(int row)
 {
     const int column = sortedColumn();
-    if (column < 0)
+    if (column < 0 || comparing)
         return true;
 
     const QTableWidgetItem* own = cell(row, column);
-    return (row == 0 || !precedes(own, cell(row - 1, column))) && !precedes(cell(row + 1, column), own);
+    if (row > 0) {
+        const std::optional<bool> aboveTheOneAbove = precedes(own, cell(row - 1, column));
+        if (!aboveTheOneAbove || *aboveTheOneAbove)
+            return !aboveTheOneAbove;
+    }
+    const std::optional<bool> belowTheOneBelow = precedes(cell(row + 1, column), own);
+    return !belowTheOneBelow.value_or(false);
 }
 
-/// Where a stable sort would put a new row that is inserted at `wanted`.
+/// Where a stable sort would put a new row that is inserted at `wanted`. Where it was wanted, when the sort function
+/// throws or destroys the widget.
 int ListBoxImpl::placeFor(const Cells& cells, int wanted)
 {
-    const int column = sortedColumn();
-    if (column < 0)
+    if (sortedColumn() < 0)
         return wanted;
     if (orderIsStale)
         sortRows();
+    const int column = sortedColumn();
+    if (column < 0)
+        return wanted;
 
     const QTableWidgetItem* own = column < static_cast<int>(cells.size()) ? cells[column].get() : nullptr;
-    if (wanted > 0 && precedes(own, cell(wanted - 1, column)))
-        return partitionPoint(0, wanted - 1, [&](int row) { return !precedes(own, cell(row, column)); });
-    return partitionPoint(wanted, widget()->rowCount(), [&](int row) { return precedes(cell(row, column), own); });
+    bool failed = false;
+    const auto isAboveRow = [&](bool newRowFirst, int row) {
+        const QTableWidgetItem* other = cell(row, column);
+        const std::optional<bool> answer = failed        ? std::nullopt
+                                           : newRowFirst ? precedes(own, other)
+                                                         : precedes(other, own);
+        failed = !answer;
+        return answer.value_or(false);
+    };
+    const int rows = widget()->rowCount();
+    int place = wanted;
+    if (wanted > 0 && isAboveRow(true, wanted - 1))
+        place = partitionPoint(0, wanted - 1, [&](int row) { return !isAboveRow(true, row); });
+    else if (!failed)
+        place = partitionPoint(wanted, rows, [&](int row) { return isAboveRow(false, row); });
+    return failed ? wanted : place;
 }
 
 void ListBoxImpl::sortRows()
 {
-    if (const int column = sortedColumn(); column >= 0 && !comparing)
-        widget()->model()->sort(column, sortOrderOf(*widget()));
+    const int column = sortedColumn();
+    if (column < 0 || comparing)
+        return;
+
+    // Qt puts the rows without a cell in the column at the end itself.
+    const QPointer<ListBoxQt> table = widget();
+    std::vector<const QTableWidgetItem*> cells;
+    std::vector<SortKey> keys;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (const QTableWidgetItem* each = table->item(row, column)) {
+            cells.push_back(each);
+            keys.push_back(sortKeyOf(*each, column));
+        }
+    }
+
+    const Qt::SortOrder order = sortOrderOf(*table);
+    const auto function = sortFunctions.find(column);
+    const std::optional<ListBox::SortFunc> byCaller =
+        function == sortFunctions.end() ? std::nullopt : std::optional(function->second);
+    std::optional<std::vector<int>> found;
+    {
+        const QScopedValueRollback withinSort(comparing, true);
+        const auto isLess = [&](int first, int second) {
+            return isAbove(keys[first], keys[second], order, byCaller ? &*byCaller : nullptr);
+        };
+        found = findOrder(static_cast<int>(cells.size()), isLess, [&table] { return !table.isNull(); });
+    }
+    if (!found || !table)
+        return;
+
+    // Qt puts the higher ranks first in descending order.
+    const std::vector<int> places = ranksOf(*found);
+    const int last = static_cast<int>(cells.size()) - 1;
+    Ranks ranks;
+    ranks.reserve(cells.size());
+    for (std::size_t each = 0; each < cells.size(); ++each)
+        ranks[cells[each]] = order == Qt::AscendingOrder ? places[each] : last - places[each];
+    sortByRanks(column, order, ranks);
+}
+
+void ListBoxImpl::sortByRanks(int column, Qt::SortOrder order, const Ranks& ranks)
+{
+    const QScopedValueRollback<const Ranks*> ranked(sortRanks, &ranks);
+    // Qt's signals run handlers, which are not to change the rows meanwhile.
+    const QScopedValueRollback withinSort(comparing, true);
+    withWidget([&](ListBoxQt& table) { table.model()->sort(column, order); });
 }
 
 void ListBoxImpl::sortBy(int column, Qt::SortOrder order)
@@ -105,11 +248,15 @@ bool ListBoxImpl::gatherAtEnd(const std::vector<int>& rows)
     if (table.selectionModel()->hasSelection())
         return false;
 
+    // Those that go rank after those that stay.
+    Ranks ranks;
+    for (int row = 0; row < table.rowCount(); ++row)
+        ranks[table.item(row, 0)] = 0;
     for (const int row : rows)
-        cellsToGather.insert(table.item(row, 0));
+        ranks[table.item(row, 0)] = 1;
 
     // The current row is not to travel along: it passes to the nearest row above that stays, or else to the first.
-    const auto goes = [&](int row) { return cellsToGather.count(table.item(row, 0)) > 0; };
+    const auto goes = [&](int row) { return table.item(row, 0) && ranks[table.item(row, 0)] == 1; };
     int heir = table.currentRow();
     while (goes(heir) && heir > 0)
         --heir;
@@ -118,8 +265,7 @@ bool ListBoxImpl::gatherAtEnd(const std::vector<int>& rows)
     table.setCurrentCell(heir, table.currentColumn(), QItemSelectionModel::NoUpdate);
 
     const QScopedValueRollback notReallySorted(orderIsStale);
-    table.model()->sort(0);
-    cellsToGather.clear();
+    sortByRanks(0, Qt::AscendingOrder, ranks);
     return true;
 }
 
@@ -129,9 +275,12 @@ void ListBoxImpl::SortingEnable(bool enable)
     if (!table || comparing)
         return;
 
+    QHeaderView& header = *table->horizontalHeader();
     if (enable && !table->isSortingEnabled())
-        table->horizontalHeader()->setSortIndicator(SortPause::kNoColumn, Qt::AscendingOrder);
+        header.setSortIndicator(SortPause::kNoColumn, Qt::AscendingOrder);
     table->setSortingEnabled(enable);
+    // A click on the header reaches sortRows() instead, which does not have the caller's function run inside Qt's sort.
+    QObject::disconnect(&header, &QHeaderView::sortIndicatorChanged, table, nullptr);
 }
 
 void ListBoxImpl::DisableSortingForRow(int row)
@@ -177,7 +326,7 @@ void ListBoxImpl::countExcludedRows(int first, int last, int sign)
 CustomQTableWidgetItem& ListBoxImpl::ownCell(int row, int column)
 {
     if (!dynamic_cast<CustomQTableWidgetItem*>(cell(row, column)))
-        widget()->setItem(row, column, makeCell(column, GetText(row, column)).release());
+        widget()->setItem(row, column, makeCell(GetText(row, column)).release());
     return static_cast<CustomQTableWidgetItem&>(*cell(row, column));
 }
 

@@ -5,8 +5,6 @@
 #include "toolkit/views/tree/item_walks.h"
 #include "toolkit/views/tree/tree_impl.h"
 
-#include <QScopedValueRollback>
-
 #include <utility>
 
 namespace VUVUre {
@@ -40,7 +38,7 @@ std::unique_ptr<QStandardItem> TreeView::impl::makeItem(const QString& text, any
 QStandardItem* TreeView::impl::insertItem(const std::wstring& text, any data, QStandardItem& holder, int row)
 {
     const bool isSecondRoot = singleRoot && &holder == model->invisibleRootItem() && holder.hasChildren();
-    if (sorting || isSecondRoot || row > holder.rowCount())
+    if (context->sorting || isSecondRoot || row > holder.rowCount())
         return nullptr;
 
     // The item is finished first, because in the model each change would be announced.
@@ -93,7 +91,7 @@ void TreeView::impl::forgetSubtree(QStandardItem& item)
 
 bool TreeView::impl::RemoveItem(QStandardItem* item)
 {
-    if (sorting || !holds(item))
+    if (context->sorting || !holds(item))
         return false;
 
     const ItemRef doomed = item;
@@ -120,7 +118,7 @@ bool TreeView::impl::RemoveItem(QStandardItem* item)
 
 bool TreeView::impl::RemoveAllItems(bool clearPictures)
 {
-    if (sorting || !standardView())
+    if (context->sorting || !standardView())
         return false;
 
     resetRange();
@@ -249,7 +247,7 @@ bool TreeView::RemoveItemData(QStandardItem* item)
 bool TreeView::SetSortFunc(const SortFunction& isLess)
 {
     // The sort must go by one function throughout.
-    if (!d->standardView() || d->sorting)
+    if (!d->standardView() || d->context->sorting)
         return false;
     d->context->sortFunction = isLess;
     return true;
@@ -257,19 +255,16 @@ bool TreeView::SetSortFunc(const SortFunction& isLess)
 
 void TreeView::SortChildren(QStandardItem* parent, bool recursive)
 {
-    if (!d->standardView() || d->sorting)
+    if (!d->standardView() || d->context->sorting)
         return;
 
     d->context->sortScope = parent;
     d->context->sortRecursive = recursive;
-    // Qt's sort holds the items that it orders, and the sort function may try to add or remove some.
-    const auto tree = d.shared();
-    const QScopedValueRollback sorting(tree->sorting, true);
     // Sorting the whole model would give the same order, at the cost of walking all of it.
     if (isTopLevelParent(parent))
         d->model->sort(0);
     else if (d->holds(parent))
-        parent->sortChildren(0);
+        d->model->sortBelow(*parent);
 }
 
 } // namespace VUVUre

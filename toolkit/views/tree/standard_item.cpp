@@ -13,20 +13,22 @@ CustStandardItem::CustStandardItem(const QString& text, std::shared_ptr<const It
 
 bool CustStandardItem::operator<(const QStandardItem& other) const
 {
-    if (!m_context->sortFunction || !isInSortScope())
+    const auto* ranks = m_context->sortRanks;
+    if (!ranks)
         return false;
-    return sortsBefore<QStandardItem>(m_context->sortFunction, *this, other, m_context->store,
-                                      ItemContext::kDataColumn);
+    const auto own = ranks->find(this);
+    const auto others = ranks->find(&other);
+    return own != ranks->end() && others != ranks->end() && own->second < others->second;
 }
 
-bool CustStandardItem::isInSortScope() const
+bool takesPartInSort(const QStandardItem& item, const ItemContext& context)
 {
-    const QStandardItem* scope = m_context->sortScope;
+    const QStandardItem* scope = context.sortScope;
     if (isTopLevelParent(scope))
-        return m_context->sortRecursive || !parent();
-    if (!m_context->sortRecursive)
-        return parent() == scope;
-    return anyUpwardsFrom(parent(), [scope](const QStandardItem* ancestor) { return ancestor == scope; });
+        return context.sortRecursive || !item.parent();
+    if (!context.sortRecursive)
+        return item.parent() == scope;
+    return anyUpwardsFrom(item.parent(), [scope](const QStandardItem* ancestor) { return ancestor == scope; });
 }
 
 } // namespace VUVUre

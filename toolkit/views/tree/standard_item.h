@@ -6,6 +6,7 @@
 #include <QStandardItem>
 
 #include <memory>
+#include <unordered_map>
 
 namespace VUVUre {
 
@@ -23,9 +24,18 @@ struct ItemContext {
     /// Whose children are sorted; null or TreeItemRoot for the top level. It is only ever compared.
     QStandardItem* sortScope = nullptr;
     bool sortRecursive = false;
+    /// While a sort runs: items must then neither come nor go.
+    bool sorting = false;
+    /// While Qt sorts: the place of each item in the scope among its siblings, as the sort function ordered them.
+    const std::unordered_map<const QStandardItem*, int>* sortRanks = nullptr;
 };
 
-/// An item of a TreeView: it compares by the tree's sort function, and as equal to all others outside the sort scope.
+/// Whether the item's siblings are put in order by the sort scope of the context.
+bool takesPartInSort(const QStandardItem& item, const ItemContext& context);
+
+/// An item of a TreeView. It compares by the rank that the tree's sort function has given it, and as equal to all
+/// others outside the sort scope; so a sort that the tree has not prepared, such as QStandardItem::sortChildren(),
+/// moves nothing.
 class CustStandardItem : public QStandardItem
 {
 public:
@@ -34,8 +44,6 @@ public:
     bool operator<(const QStandardItem& other) const override;
 
 private:
-    bool isInSortScope() const;
-
     std::shared_ptr<const ItemContext> m_context;
 };
 

@@ -4,6 +4,7 @@
 #include "toolkit/views/tree/custom_style.h"
 #include "toolkit/views/tree/image_hash_list.h"
 #include "toolkit/views/tree/item_delegate.h"
+#include "toolkit/views/tree/item_model.h"
 #include "toolkit/views/tree/item_ref.h"
 #include "toolkit/views/tree/range_list.h"
 #include "toolkit/views/tree/standard_item.h"
@@ -147,7 +148,7 @@ public:
     void SetAcceptDrop(bool accept) override;
 
     // The widget's children. Only the current mode has its model.
-    QPointer<QStandardItemModel> model;
+    QPointer<TreeItemModel> model;
     QPointer<TreeModel> virtualModel;
     QPointer<TreeViewItemDelegate> itemDelegate;
     QPointer<VirtualTreeDelegate> virtualDelegate;
@@ -181,7 +182,6 @@ public:
     bool rowsDragAndDrop = false;
     bool singleRoot = false;
     bool updatesEnabled = true;
-    bool sorting = false; ///< While Qt sorts the items, which must then neither come nor go.
 
 private:
     /// What ItemSelectionChanged is being emitted for.

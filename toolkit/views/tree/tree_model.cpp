@@ -1,6 +1,6 @@
 #include "toolkit/views/tree/tree_model.h"
 
-#include "toolkit/views/item_data.h"
+#include "toolkit/views/sort_order.h"
 #include "toolkit/views/tree/image_hash_list.h"
 
 #include <QPointer>
@@ -93,7 +93,7 @@ void TreeModel::Update()
 void TreeModel::clear()
 {
     // The sort holds the nodes that it orders.
-    if (m_sorts > 0) {
+    if (m_sorting) {
         m_clearLater = true;
         return;
     }
@@ -157,45 +157,73 @@ void TreeModel::setSortScope(VirtTreeItem* parent, bool recursive)
 
 void TreeModel::sort(int, Qt::SortOrder)
 {
-    if (!m_sortFunction)
+    // A sort that the sort function starts is refused.
+    if (!m_sortFunction || m_sorting)
         return;
 
-    Q_EMIT layoutAboutToBeChanged();
-    ++m_sorts;
-    const bool alive = SortChildren(m_sortItem ? m_sortItem : Root(), m_sortRecursive);
-    if (!alive)
+    // Once the model is destroyed, by the function or by a handler of the layout change, its nodes are gone and
+    // their order does not matter.
+    const QPointer<TreeModel> self = this;
+    m_sorting = true;
+    const std::optional<std::vector<Family>> families = findOrders(m_sortItem ? m_sortItem : Root(), m_sortRecursive);
+    if (!self)
         return;
-    --m_sorts;
-
-    // The selection, the current node and the expanded ones follow their nodes to the new rows.
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    for (const QModelIndex& index : before)
-        after << indexOf(ItemFromIndex(index));
-    changePersistentIndexList(before, after);
-    Q_EMIT layoutChanged();
-    if (m_sorts == 0 && std::exchange(m_clearLater, false))
+    if (families) {
+        Q_EMIT layoutAboutToBeChanged();
+        if (!self)
+            return;
+        for (const Family& family : *families)
+            putInOrder(*family.parent, family.order);
+        // The selection, the current node and the expanded ones follow their nodes to the new rows.
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        for (const QModelIndex& index : before)
+            after << indexOf(ItemFromIndex(index));
+        changePersistentIndexList(before, after);
+        Q_EMIT layoutChanged();
+        if (!self)
+            return;
+    }
+    m_sorting = false;
+    if (std::exchange(m_clearLater, false))
         clear();
 }
 
-bool TreeModel::SortChildren(VirtTreeItem* node, bool recursive)
+std::optional<std::vector<TreeModel::Family>> TreeModel::findOrders(VirtTreeItem* node, bool recursive)
 {
-    // The children stay where they are meanwhile, so that the function may look around the tree.
-    VirtTreeItem::Children& children = node->GetChildItems();
-    std::vector<VirtTreeItem*> order;
-    for (const auto& child : children)
-        order.push_back(child.get());
     // A copy, because the function may set another in its place.
     const SortFunction isLess = m_sortFunction;
     const QPointer<TreeModel> self = this;
-    std::stable_sort(order.begin(), order.end(), [&isLess, &self](VirtTreeItem* left, VirtTreeItem* right) {
-        // Once the function has destroyed the tree, its nodes are gone and their order does not matter.
-        return self && callerSortsBefore(isLess, left, right);
-    });
-    if (!self)
-        return false;
+    std::vector<Family> families;
+    std::vector<VirtTreeItem*> parents{node};
+    // The nodes stay where they are meanwhile, so that the function may look around the tree.
+    while (!parents.empty()) {
+        VirtTreeItem* parent = parents.back();
+        parents.pop_back();
+        std::vector<VirtTreeItem*> children;
+        for (const auto& child : parent->GetChildItems())
+            children.push_back(child.get());
+        const auto order = findOrder(
+            static_cast<int>(children.size()),
+            [&](int left, int right) { return isLess(children[left], children[right]); },
+            [&] { return !self.isNull(); });
+        if (!order)
+            return std::nullopt;
 
+        Family& family = families.emplace_back(Family{parent, {}});
+        for (const int place : *order)
+            family.order.push_back(children[static_cast<std::size_t>(place)]);
+        if (recursive)
+            parents.insert(parents.end(), family.order.rbegin(), family.order.rend());
+    }
+    return families;
+}
+
+void TreeModel::putInOrder(VirtTreeItem& parent, const std::vector<VirtTreeItem*>& order)
+{
+    VirtTreeItem::Children& children = parent.GetChildItems();
     VirtTreeItem::Children sorted;
+    sorted.reserve(children.size());
     for (VirtTreeItem* child : order)
         sorted.push_back(std::move(children[static_cast<std::size_t>(child->Row())]));
     // After those that the function has added.
@@ -206,14 +234,6 @@ bool TreeModel::SortChildren(VirtTreeItem* node, bool recursive)
     for (std::size_t row = 0; row < sorted.size(); ++row)
         sorted[row]->SetRow(static_cast<int>(row));
     children = std::move(sorted);
-
-    if (recursive) {
-        for (VirtTreeItem* child : order) {
-            if (!SortChildren(child, true))
-                return false;
-        }
-    }
-    return true;
 }
 
 } // namespace VUVUre

@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 class QTreeView;
 
@@ -63,14 +65,25 @@ public:
     /// Takes only the check state, which it toggles whatever the value.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    /// Goes by the sort function and the sort scope alone.
+    /// Goes by the sort function and the sort scope alone. The order of all nodes in the scope is found before any
+    /// moves; a function that throws leaves them all as they were. A sort that the function starts is refused.
     void sort(int column, Qt::SortOrder order) override;
+    /// While a sort runs: nodes are then not deleted until it is done.
+    bool isSorting() const { return m_sorting; }
 
 private:
     VirtTreeItem* nodeOrRoot(const QModelIndex& index) const;
     void checkTopLevel(Qt::CheckState state);
-    /// False when the sort function has destroyed the model.
-    bool SortChildren(VirtTreeItem* node, bool recursive);
+    /// A parent and its children in their new order.
+    struct Family {
+        VirtTreeItem* parent;
+        std::vector<VirtTreeItem*> order;
+    };
+    /// The new order of the node's children and, when recursive, of all its descendants'. Empty when the sort function
+    /// threw or destroyed the model.
+    std::optional<std::vector<Family>> findOrders(VirtTreeItem* node, bool recursive);
+    /// Puts the children in that order, followed by any that the sort function has added.
+    static void putInOrder(VirtTreeItem& parent, const std::vector<VirtTreeItem*>& order);
 
     const std::unique_ptr<VirtTreeItem> m_root = std::make_unique<VirtTreeItem>(nullptr);
     QTreeView* const m_view;
@@ -78,7 +91,7 @@ private:
     SortFunction m_sortFunction;
     VirtTreeItem* m_sortItem = nullptr;
     bool m_sortRecursive = false;
-    int m_sorts = 0;           ///< Sorts under way: the sort function may start one.
+    bool m_sorting = false;
     bool m_clearLater = false; ///< clear() was called during a sort.
     bool m_checkBoxes = false;
 };

@@ -29,7 +29,7 @@ TreeView::impl::impl(TreeView& owner)
 void TreeView::impl::showStandardModel()
 {
     TreeViewQt* view = widget();
-    model = new QStandardItemModel(view);
+    model = new TreeItemModel(context, view);
     view->setModel(model);
     view->setItemDelegate(itemDelegate);
     // After the virtual mode the header keeps the sizing that it had there.
@@ -51,8 +51,8 @@ void TreeView::impl::showVirtualModel()
 
 void TreeView::impl::SetVirtualMode(bool on)
 {
-    // The items that Qt sorts could not be forgotten.
-    if (sorting)
+    // The items that are being sorted could not be forgotten.
+    if (context->sorting)
         return;
     if (on)
         RemoveAllItems(true);

@@ -207,11 +207,12 @@ public:
     Edit* EditLabel(QStandardItem* item);
     void EndEditLabel(bool save);
 
-    // Sorting. It happens only on request, and keeps the order of equal items.
+    // Sorting. It happens only on request, and keeps the order of equal items. Whatever a sort function does, it
+    // cannot harm the tree: one that throws leaves every item where it was.
 
     bool SetSortFunc(const SortFunction& isLess);
-    /// A null `parent`, or TreeItemRoot, stands for the top level. Meanwhile items are neither added, removed nor
-    /// sorted again, and no sort function is taken.
+    /// A null `parent`, or TreeItemRoot, stands for the top level. While the sort function runs, items are neither
+    /// added nor removed, no sort starts and no sort function is taken.
     void SortChildren(QStandardItem* parent, bool recursive);
 
     // Drag and drop
@@ -314,7 +315,8 @@ public:
     bool IsCheckedAllVirtualItems() const;
 
     bool SetSortFunc(const VirtualSortFunction& isLess);
-    /// A null `parent` stands for the root.
+    /// A null `parent` stands for the root. A sort function that throws leaves every node where it was, and one that
+    /// starts another sort is refused; nodes that it adds come after the sorted ones.
     void SortVirtChildren(VirtTreeItem* parent, bool recursive);
 
     std::shared_ptr<BaseImplQt> GetBaseImpl() const override;

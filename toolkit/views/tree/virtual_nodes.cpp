@@ -191,7 +191,8 @@ bool TreeView::SetSortFunc(const VirtualSortFunction& isLess)
 
 void TreeView::SortVirtChildren(VirtTreeItem* parent, bool recursive)
 {
-    if (TreeModel* nodes = d->nodes()) {
+    TreeModel* nodes = d->nodes();
+    if (nodes && !nodes->isSorting()) {
         nodes->setSortScope(parent, recursive);
         nodes->sort(0, Qt::AscendingOrder);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,27 @@ TEST_F(ListSorting, ClickOnTheHeaderSorts)
     EXPECT_EQ(texts(), L"cba");
     EXPECT_THAT(log.take(), ElementsAre("header(0)", "header(0)"));
     EXPECT_EQ(list->AddItem(L"d", {}), 0);
+}
+
+TEST_F(ListSorting, OnlyTheListAsksTheSortFunction)
+{
+    fill(L"bca");
+    list->SetColumnName(0, L"Name");
+    list->SortingEnable(true);
+    int calls = 0;
+    list->SetColumnSortFunc(0, [&calls](const std::wstring& left, const any&, const std::wstring& right, const any&) {
+        if (++calls == 2)
+            throw std::runtime_error("no order");
+        return left < right;
+    });
+
+    click(onHeader(50));
+    EXPECT_EQ(texts(), L"bca") << "a throw leaves the rows as they were";
+    table->model()->sort(0, Qt::DescendingOrder);
+    EXPECT_EQ(calls, 2) << "Qt's own sort moves nothing";
+    EXPECT_EQ(texts(), L"bca");
+    click(onHeader(50));
+    EXPECT_EQ(texts(), L"cba") << "the second click sorts the other way";
 }
 
 TEST_F(ListSorting, NumbersCompareAsNumbers)

@@ -174,6 +174,24 @@ TEST_F(TreeItems, SortFunctionThatThrowsMovesNothing)
     EXPECT_EQ(outline(), "b a");
 }
 
+TEST_F(TreeItems, WidgetSortsByTheFunctionInEitherOrder)
+{
+    fill("b a(a1 a2) c");
+    int calls = 0;
+    tree->SetSortFunc([&calls](const std::wstring& left, const any&, const std::wstring& right, const any&) {
+        ++calls;
+        return left < right;
+    });
+    tree->SortChildren(nullptr, false);
+    view->sortByColumn(0, Qt::DescendingOrder);
+    EXPECT_EQ(outline(), "c b a(a1 a2)");
+
+    calls = 0;
+    item("a")->sortChildren(0, Qt::DescendingOrder);
+    EXPECT_EQ(calls, 0) << "a sort that the tree has not prepared moves nothing";
+    EXPECT_EQ(outline(), "c b a(a1 a2)");
+}
+
 TEST_F(TreeItems, SortFunctionCanNeitherAddNorRemoveItems)
 {
     fill("c(c2 c1) b a");
