@@ -37,6 +37,13 @@ bool isBlank(const fz_stext_char& character)
     return QChar::isSpace(static_cast<uint>(validCharacter(character.c)));
 }
 
+/// A glyph that moves the pen on by nothing, such as the vertex of a graph drawn as a dot. A mark that sits on a letter
+/// has none either, so only a piece of a line whose glyphs all have none is no text.
+bool hasWidth(const fz_stext_char& character)
+{
+    return character.quad.lr.x != character.quad.ll.x || character.quad.lr.y != character.quad.ll.y;
+}
+
 /// One of the characters in the font, size and colour that most of \p inked share, which a line's few letters in
 /// another, such as a formula's or a note's mark, do not outweigh.
 const fz_stext_char& mostCommonOf(const std::vector<const fz_stext_char*>& inked)
@@ -54,7 +61,8 @@ const fz_stext_char& mostCommonOf(const std::vector<const fz_stext_char*>& inked
     return *common;
 }
 
-/// A block of the characters of \p line from \p first up to \p end; without text when they are blank.
+/// A block of the characters of \p line from \p first up to \p end; without text when they are blank or have no
+/// width.
 TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const fz_stext_char* first, const fz_stext_char* end)
 {
     TextBlock block;
@@ -67,7 +75,7 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const fz_stex
         if (!isBlank(*character))
             inked.push_back(character);
     }
-    if (inked.empty())
+    if (std::none_of(inked.begin(), inked.end(), [](const fz_stext_char* character) { return hasWidth(*character); }))
         return block;
 
     const fz_stext_char& common = mostCommonOf(inked);
