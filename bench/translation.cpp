@@ -43,8 +43,9 @@ bench::Ratio::Work translatingColumns(int paragraphCount)
     };
 }
 
-/// One page that holds a single justified paragraph, as long as it is told.
-bench::Ratio::Work translatingAParagraph(int lineCount)
+/// One page that holds a single justified paragraph, as long as it is told, and beside it in the margin, if asked,
+/// one line printed upright that runs as far down the page.
+test::PdfBuilder pageOfAParagraph(int lineCount, bool withUprightLine = false)
 {
     constexpr qreal kPageWidth = 612;
     constexpr qreal kLineStep = 12; // That of the columns, whose size is 10.
@@ -52,16 +53,29 @@ bench::Ratio::Work translatingAParagraph(int lineCount)
     // About one line of the column.
     const QString sentence = "The tide comes in twice a day and goes out just as often, because the moon pulls.";
     const qreal height = kRoom * kLineStep * lineCount;
+    test::PdfBuilder pdf;
+    pdf.page({}, {kPageWidth, height + 144})
+        .columns({QStringList(QVector<QString>(lineCount, sentence).toList()).join(' ')}, 1, {72, 72, 468, height});
+    if (withUprightLine) {
+        constexpr int kSize = 10;
+        constexpr qreal kSentenceLength = 380; // In Helvetica at that size.
+        const QByteArray line =
+            QByteArray(sentence.toLatin1() + ' ').repeated(static_cast<int>(height / kSentenceLength));
+        pdf.contents("BT /F1 " + QByteArray::number(kSize) + " Tf 0 1 -1 0 40 72 Tm (" + line + ") Tj ET");
+    }
+    return pdf;
+}
+
+bench::Ratio::Work translatingAParagraph(int lineCount, bool withUprightLine = false)
+{
+    const int texts = withUprightLine ? 2 : 1;
     return [=](benchmark::State& state) {
         test::TestHost host;
-        host.open(test::PdfBuilder()
-                      .page({}, {kPageWidth, height + 144})
-                      .columns({QStringList(QVector<QString>(lineCount, sentence).toList()).join(' ')}, 1,
-                               {72, 72, 468, height}));
+        host.open(pageOfAParagraph(lineCount, withUprightLine));
         for ([[maybe_unused]] const auto round : state) {
             test::Translator translator;
             translator.start("1");
-            if (translator.batches.at(0)["texts"].size() != 1)
+            if (translator.batches.at(0)["texts"].size() != static_cast<Json::ArrayIndex>(texts))
                 state.SkipWithError("The paragraph was not found whole");
             translator.answerAll();
         }
@@ -73,5 +87,7 @@ const bench::Ratio columns("translation/a page of justified columns, 1,000 parag
                            translatingColumns(1'000), translatingColumns(100));
 const bench::Ratio paragraph("translation/a page of one paragraph, 10,000 lines to 1,000", 15,
                              translatingAParagraph(10'000), translatingAParagraph(1'000));
+const bench::Ratio besideAnUprightLine("translation/a page of one paragraph beside an upright line, 2,000 lines to 200",
+                                       15, translatingAParagraph(2'000, true), translatingAParagraph(200, true));
 
 } // namespace

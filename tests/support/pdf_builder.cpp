@@ -106,6 +106,12 @@ PdfBuilder& PdfBuilder::text(const QString& text, QPointF baseline, qreal fontSi
                     + (isAscii ? text.toLatin1().toHex() : encodeBeyondAscii(text)) + "> Tj ET");
 }
 
+PdfBuilder& PdfBuilder::dot(QPointF centre, qreal diameter)
+{
+    m_usesDots = true;
+    return contents("BT /F4 " + numbers({diameter}) + "Tf " + numbers({centre.x(), centre.y()}) + "Td (o) Tj ET");
+}
+
 PdfBuilder& PdfBuilder::columns(const QStringList& paragraphs, int count, QRectF area, qreal fontSize)
 {
     // Courier is the one standard font whose widths every reader agrees on without being told.
@@ -317,6 +323,17 @@ void PdfBuilder::finish()
         fonts += "/F2 " + reference(add(unicodeFont()));
     if (m_usesCourier)
         fonts += "/F3 " + reference(add("<</Type/Font/Subtype/Type1/BaseFont/Courier/Encoding/WinAnsiEncoding>>"));
+    if (m_usesDots) {
+        // A circle of unit diameter around the origin, of four curves, which the font's matrix scales to the size.
+        const int dot =
+            add(stream({}, "0 0 -500 -500 500 500 d1 500 0 m 500 276 276 500 0 500 c -276 500 -500 276 -500 "
+                           "0 c -500 -276 -276 -500 0 -500 c 276 -500 500 -276 500 0 c f"));
+        fonts += "/F4 "
+                 + reference(add("<</Type/Font/Subtype/Type3/FontBBox [-500 -500 500 500]"
+                                 "/FontMatrix [0.001 0 0 0.001 0 0]/FirstChar 111/LastChar 111/Widths [0]"
+                                 "/Encoding <</Differences [111 /o]>>/CharProcs <</o "
+                                 + reference(dot) + ">>/Resources <<>>>>"));
+    }
 
     QByteArray kids;
     for (const Page& page : m_pages) {

@@ -33,6 +33,9 @@ public:
 
     /// Any text can be extracted again, but not every script has glyphs to be drawn with.
     PdfBuilder& text(const QString& text, QPointF baseline, qreal fontSize = 12);
+    /// A round dot of the given diameter, drawn as the letter "o" of a font whose glyphs have no width, as a graph's
+    /// vertices may be.
+    PdfBuilder& dot(QPointF centre, qreal diameter = 4);
     /// Sets ASCII paragraphs as a typesetter sets justified columns: in Courier, words placed one by one with no blanks
     /// drawn, every line but a paragraph's last stretched to the column's width, so that gaps between words run wide.
     /// A paragraph's first line is indented; \p area is filled one column after the other, from its top.
@@ -85,6 +88,7 @@ private:
     QStringList m_encryption; ///< Arguments for qpdf.
     int m_fileSize = 0;
     bool m_usesCourier = false;
+    bool m_usesDots = false;
 };
 
 } // namespace test

@@ -4,6 +4,10 @@
 #include "tests/support/user.h"
 #include "tests/support/web_page.h"
 
+#include <QJsonArray>
+
+#include <map>
+
 namespace {
 
 using testing::ElementsAre;
@@ -126,6 +130,53 @@ TEST_F(StandInPage, SetsEachTranslationInsideItsOwnLinesOnColumnsAndForms)
     const QString translated = test::pdfPageTexts(result).value(1);
     for (const QString& label : labels)
         EXPECT_TRUE(translated.contains("[fr] " + label + " [fr]")) << label.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+/// How often each letter and digit occurs in the text.
+std::map<QChar, int> lettersAndDigitsOf(const QString& text)
+{
+    std::map<QChar, int> counts;
+    for (const QChar character : text) {
+        if (character.isLetterOrNumber())
+            ++counts[character];
+    }
+    return counts;
+}
+
+TEST_F(StandInPage, KeepsWhatCannotBeSetInItsPlaceAndLeavesAGraphsDotsAlone)
+{
+    // A figure: two axes, their labels in small print, and the vertices of a graph drawn as dots of no width.
+    test::PdfBuilder pdf;
+    pdf.page({"The figure shows the height of the tide over one day,", "against the hours since midnight."})
+        .rectangle({100, 400, 200, 0.5})
+        .rectangle({200, 300, 0.5, 200});
+    const std::pair<const char*, QPointF> numbers[] = {
+        {"-2", {97, 392}}, {"-1", {147, 392}}, {"0", {198, 392}}, {"1", {248, 392}}, {"2", {298, 392}}};
+    for (const auto& [number, place] : numbers)
+        pdf.text(number, place, 6);
+    for (const auto& [axis, place] : {std::pair{"x", QPointF(304, 398)}, {"y", {203, 502}}, {"z", {150, 460}}})
+        pdf.text(axis, place, 4);
+    for (const QPointF vertex : {QPointF(120, 420), QPointF(160, 440), QPointF(240, 470), QPointF(280, 430)})
+        pdf.dot(vertex);
+    test::WebPage page = openAssistant(pdf, "figure.pdf");
+
+    press(page, "translate");
+    const QJsonArray texts = page.waitForPush("translateBatch")["data"]["texts"].toArray();
+    waitForStatus(page, "Finished: 1 of 1 page.");
+    press(page, "view");
+    const QStringList pages = test::pdfPageTexts(editor().activeDocument()->path());
+    ASSERT_EQ(pages.size(), 2);
+
+    EXPECT_FALSE(texts.contains("o")) << "a dot was sent as text";
+    EXPECT_TRUE(pages[1].contains("[fr] The figure shows")) << pages[1].toStdString();
+    const std::map<QChar, int> source = lettersAndDigitsOf(pages[0]);
+    std::map<QChar, int> translated = lettersAndDigitsOf(pages[1]);
+    for (const auto& [character, count] : source)
+        EXPECT_GE(translated[character], count) << "a letter or digit was lost: " << QString(character).toStdString();
 }
 
 } // namespace

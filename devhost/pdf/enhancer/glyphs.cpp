@@ -1,6 +1,7 @@
 #include "devhost/pdf/enhancer/glyphs.h"
 
 #include "devhost/pdf/document.h"
+#include "devhost/pdf/enhancer/raised_marks.h"
 #include "devhost/pdf/streams.h"
 
 #include <cmath>
@@ -66,14 +67,20 @@ const Glyph& GlyphStore::glyph(const TextStyle& style, uint character)
 
 Glyph GlyphStore::trace(fz_font* preferred, uint character) const
 {
+    // A raised form is drawn as its plain character, smaller and raised, in the same font as the letters beside it.
+    const uint plain = plainFormOf(character);
+    const float scale = plain == character ? kUnitsPerEm : kRaisedSize * kUnitsPerEm;
+    const fz_matrix placement =
+        fz_pre_translate(fz_scale(scale, scale), 0, plain == character ? 0 : kRaisedRise / kRaisedSize);
+
     const Engine& engine = m_document.engine();
     fz_font* font = preferred;
-    const int id = engine.call(fz_encode_character_with_fallback, preferred, static_cast<int>(character), 0, 0, &font);
-    const float width = std::round(engine.call(fz_advance_glyph, font, id, 0) * kUnitsPerEm);
+    const int id = engine.call(fz_encode_character_with_fallback, preferred, static_cast<int>(plain), 0, 0, &font);
+    const float width = std::round(engine.call(fz_advance_glyph, font, id, 0) * scale);
 
     QByteArray shape;
     fz_rect box{};
-    if (const Ref<fz_path> path = engine.make(fz_outline_glyph, font, id, fz_scale(kUnitsPerEm, kUnitsPerEm))) {
+    if (const Ref<fz_path> path = engine.make(fz_outline_glyph, font, id, placement)) {
         fz_path_walker walker{};
         walker.moveto = writeStep<'m'>;
         walker.lineto = writeStep<'l'>;

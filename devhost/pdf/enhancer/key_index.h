@@ -50,31 +50,56 @@ private:
     std::vector<std::size_t> m_order;
 };
 
-/// Rectangles on a page, with a way to find those that reach into a band across it without a look at the others.
+/// Rectangles on a page, with a way to find those that reach into a band across it without a look at the others. A
+/// search costs in proportion to what it finds, however tall some of the rectangles are.
 class RectIndex
 {
 public:
-    explicit RectIndex(std::vector<fz_rect> rects)
-        : m_rects(std::move(rects))
-    {
-        for (const fz_rect& rect : m_rects)
-            m_tallest = std::max(m_tallest, rect.y1 - rect.y0);
-    }
+    explicit RectIndex(std::vector<fz_rect> rects);
 
-    /// Calls \p visit with the index of each rectangle that may reach into the band from \p top to \p bottom, until it
-    /// answers true; among them are all that do. Answers whether it did.
+    /// Calls \p visit with the index of each rectangle that reaches into the band from \p top to \p bottom, until it
+    /// answers true. Answers whether it did.
     template<typename Visit>
     bool findIn(float top, float bottom, Visit&& visit) const
     {
-        return m_byTop.findIn(top - m_tallest, bottom, std::forward<Visit>(visit));
+        if (m_order.empty() || std::isnan(top) || std::isnan(bottom))
+            return false;
+        // Only the rectangles that begin above the band's end can reach into it.
+        const auto end = std::upper_bound(m_tops.begin(), m_tops.end(), bottom);
+        return findIn({1, 0, m_order.size()}, static_cast<std::size_t>(end - m_tops.begin()), top, visit);
     }
 
     const fz_rect& operator[](std::size_t index) const { return m_rects[index]; }
 
 private:
-    std::vector<fz_rect> m_rects; ///< Before the index, which is made of them.
-    float m_tallest = 0;
-    KeyIndex m_byTop{m_rects, [](const fz_rect& rect) { return rect.y0; }};
+    /// A node of a tree over the rectangles in the order of their tops, and the range of that order that it covers. The
+    /// root is 1, and the children of n are 2n and 2n + 1.
+    struct Node {
+        std::size_t index;
+        std::size_t first;
+        std::size_t end;
+    };
+
+    /// Answers the lowest bottom under \p node, having noted it and those under its children.
+    float fillLowest(Node node);
+
+    /// Visits those under \p node, among the first \p count in the order, whose bottom lies at \p top or below.
+    template<typename Visit>
+    bool findIn(Node node, std::size_t count, float top, Visit& visit) const
+    {
+        if (node.first >= count || m_lowest[node.index] < top)
+            return false;
+        if (node.end - node.first == 1)
+            return visit(m_order[node.first]);
+        const std::size_t middle = node.first + (node.end - node.first) / 2;
+        return findIn({2 * node.index, node.first, middle}, count, top, visit)
+               || findIn({2 * node.index + 1, middle, node.end}, count, top, visit);
+    }
+
+    std::vector<fz_rect> m_rects;
+    std::vector<std::size_t> m_order; ///< Of the rectangles that reach anywhere, by their tops.
+    std::vector<float> m_tops;        ///< In that order.
+    std::vector<float> m_lowest;      ///< By node, the bottom that reaches lowest among the rectangles under it.
 };
 
 } // namespace devhost::pdf

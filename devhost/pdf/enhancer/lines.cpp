@@ -1,6 +1,7 @@
 #include "devhost/pdf/enhancer/lines.h"
 
 #include "devhost/pdf/enhancer/key_index.h"
+#include "devhost/pdf/enhancer/raised_marks.h"
 #include "devhost/pdf/page.h"
 #include "devhost/pdf/structured_text.h"
 
@@ -37,6 +38,13 @@ bool isBlank(const fz_stext_char& character)
     return QChar::isSpace(static_cast<uint>(validCharacter(character.c)));
 }
 
+/// A glyph that moves the pen on by nothing, such as the vertex of a graph drawn as a dot. A mark that sits on a letter
+/// has none either, so only a piece of a line whose glyphs all have none is no text.
+bool hasWidth(const fz_stext_char& character)
+{
+    return character.quad.lr.x != character.quad.ll.x || character.quad.lr.y != character.quad.ll.y;
+}
+
 /// One of the characters in the font, size and colour that most of \p inked share, which a line's few letters in
 /// another, such as a formula's or a note's mark, do not outweigh.
 const fz_stext_char& mostCommonOf(const std::vector<const fz_stext_char*>& inked)
@@ -54,24 +62,40 @@ const fz_stext_char& mostCommonOf(const std::vector<const fz_stext_char*>& inked
     return *common;
 }
 
-/// A block of the characters of \p line from \p first up to \p end; without text when they are blank.
+/// The text of the characters from \p first up to \p end, whose baseline lies at \p baseline in the space that
+/// \p fromView maps to. A mark that is set smaller and raised, such as a note's, is given in its raised form.
+QString textOf(const fz_stext_char* first, const fz_stext_char* end, const fz_stext_char& common, fz_matrix fromView,
+               float baseline)
+{
+    // These are parts of the size of the text.
+    constexpr float kLargestMark = 0.85F;
+    constexpr float kLeastRise = 0.2F;
+    std::wstring text;
+    for (const fz_stext_char* character = first; character != end; character = character->next) {
+        const auto code = static_cast<uint>(validCharacter(character->c));
+        const float rise = baseline - fz_transform_point(character->origin, fromView).y;
+        const bool isMark = character->size < kLargestMark * common.size && rise > kLeastRise * common.size;
+        text += static_cast<wchar_t>(isMark ? raisedFormOf(code) : code);
+    }
+    return QString::fromStdWString(text).trimmed();
+}
+
+/// A block of the characters of \p line from \p first up to \p end; without text when they are blank or have no
+/// width.
 TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const fz_stext_char* first, const fz_stext_char* end)
 {
     TextBlock block;
-    std::wstring text;
     std::vector<const fz_stext_char*> inked;
     fz_rect inView = fz_empty_rect;
     for (const fz_stext_char* character = first; character != end; character = character->next) {
-        text += validCharacter(character->c);
         inView = fz_union_rect(inView, fz_rect_from_quad(character->quad));
         if (!isBlank(*character))
             inked.push_back(character);
     }
-    if (inked.empty())
+    if (std::none_of(inked.begin(), inked.end(), [](const fz_stext_char* character) { return hasWidth(*character); }))
         return block;
 
     const fz_stext_char& common = mostCommonOf(inked);
-    block.text = QString::fromStdWString(text).trimmed();
     block.style = styleOf(engine, common);
     block.toView = {line.dir.x, line.dir.y, -line.dir.y, line.dir.x, 0, 0};
 
@@ -82,6 +106,7 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const fz_stex
         block.baselines.x1 = std::max(block.baselines.x1, box.x1);
     }
     block.baselines.y0 = block.baselines.y1 = fz_transform_point(common.origin, fromView).y;
+    block.text = textOf(first, end, common, fromView, block.baselines.y0);
 
     // In the block's space y grows downwards, so the ascent lies below the baseline's y.
     const float size = block.style.size;

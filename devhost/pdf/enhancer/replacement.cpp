@@ -71,6 +71,12 @@ private:
 
 } // namespace
 
+/// A new text as it is set in the place of its block.
+struct Replacements::SetText {
+    const TextBlock* block;
+    Paragraph paragraph;
+};
+
 Replacements::Replacements(Page& page)
     : m_page(page)
 {}
@@ -82,23 +88,35 @@ void Replacements::add(const TextBlock& block, const QString& text)
 
 void Replacements::write() const
 {
-    if (m_replacements.empty())
+    const std::vector<SetText> texts = setTexts();
+    if (texts.empty())
         return;
     const Engine& engine = m_page.engine();
     Document& document = *m_page.document();
     const Ref<pdf_obj> resources = engine.make(pdf_new_dict, document.native(), 0);
-    const QByteArray remaining = remainingContents(resources);
-    const Ref<pdf_obj> contents = addStream(document, "q\n" + remaining + "\nQ\n" + newContents(resources));
+    const QByteArray remaining = remainingContents(texts, resources);
+    const Ref<pdf_obj> contents = addStream(document, "q\n" + remaining + "\nQ\n" + newContents(texts, resources));
 
     engine.call(pdf_dict_put, m_page.dictionary()->value, PDF_NAME(Resources), resources);
     engine.call(pdf_dict_put, m_page.dictionary()->value, PDF_NAME(Contents), contents);
 }
 
-QByteArray Replacements::remainingContents(pdf_obj* usedResources) const
+std::vector<Replacements::SetText> Replacements::setTexts() const
+{
+    GlyphStore& store = m_page.document()->extra<GlyphStore>();
+    std::vector<SetText> texts;
+    for (const auto& [block, text] : m_replacements) {
+        if (std::optional<Paragraph> paragraph = typeset(text, block, store))
+            texts.push_back({&block, std::move(*paragraph)});
+    }
+    return texts;
+}
+
+QByteArray Replacements::remainingContents(const std::vector<SetText>& texts, pdf_obj* usedResources) const
 {
     std::vector<fz_rect> lines;
-    for (const Replacement& replacement : m_replacements)
-        lines.insert(lines.end(), replacement.block.lines.begin(), replacement.block.lines.end());
+    for (const SetText& text : texts)
+        lines.insert(lines.end(), text.block->lines.begin(), text.block->lines.end());
     const ReplacedLines replaced(std::move(lines), toNative(m_page.viewMatrix()));
 
     pdf_filter_options options{};
@@ -122,17 +140,15 @@ QByteArray Replacements::remainingContents(pdf_obj* usedResources) const
     return bytesOf(*buffer);
 }
 
-QByteArray Replacements::newContents(pdf_obj* resources) const
+QByteArray Replacements::newContents(const std::vector<SetText>& texts, pdf_obj* resources) const
 {
-    Document& document = *m_page.document();
     const fz_matrix viewToPage = fz_invert_matrix(toNative(m_page.viewMatrix()));
-    PageFonts fonts(document, resources);
+    PageFonts fonts(*m_page.document(), resources);
     QByteArray operators;
-    for (const auto& [block, text] : m_replacements) {
-        const Paragraph paragraph = typeset(text, block, document.extra<GlyphStore>());
-        operators += "BT\n" + fillColor(block.style.color);
+    for (const auto& [block, paragraph] : texts) {
+        operators += "BT\n" + fillColor(block->style.color);
         for (const Paragraph::Line& line : paragraph.lines)
-            operators += showLine(line, paragraph.size, fz_concat(block.toView, viewToPage), fonts);
+            operators += showLine(line, paragraph.size, fz_concat(block->toView, viewToPage), fonts);
         operators += "ET\n";
     }
     fonts.write();

@@ -16,7 +16,8 @@ public:
     void add(const TextBlock& block, const QString& text);
 
     /// Gives the page new contents, without the text of those blocks and with the new texts on top. Pictures and
-    /// drawings stay, and so does whatever other pages share with it. Throws Error, and the page is then as it was.
+    /// drawings stay, and so does whatever other pages share with it. A block whose new text cannot be set legibly in
+    /// its place keeps its own. Throws Error, and the page is then as it was.
     void write() const;
 
 private:
@@ -24,9 +25,11 @@ private:
         TextBlock block;
         QString text;
     };
+    struct SetText;
 
-    QByteArray remainingContents(pdf_obj* usedResources) const;
-    QByteArray newContents(pdf_obj* resources) const;
+    std::vector<SetText> setTexts() const;
+    QByteArray remainingContents(const std::vector<SetText>& texts, pdf_obj* usedResources) const;
+    QByteArray newContents(const std::vector<SetText>& texts, pdf_obj* resources) const;
 
     Page& m_page;
     std::vector<Replacement> m_replacements;

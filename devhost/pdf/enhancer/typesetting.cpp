@@ -8,6 +8,7 @@
 namespace devhost::pdf {
 namespace {
 
+/// Text set smaller than this cannot be read even when the page is enlarged.
 constexpr float kSmallestSize = 2;
 constexpr float kShrinkStep = 0.95F;
 /// These are parts of the size.
@@ -88,36 +89,19 @@ bool fill(Paragraph& paragraph, const std::vector<Word>& words, const TextBlock&
     return fits;
 }
 
-/// Leaves out what runs past the block's box, once the words do not fit even at the smallest size.
-void cutToBox(Paragraph& paragraph, const TextBlock& block)
-{
-    const float lastBaseline = lowestBaselineOf(block, paragraph.size);
-    const float measure = measureOf(block, paragraph.size);
-    while (paragraph.lines.size() > 1 && paragraph.lines.back().origin.y > lastBaseline)
-        paragraph.lines.pop_back();
-    for (Paragraph::Line& line : paragraph.lines) {
-        float used = 0;
-        const auto pastTheEdge = std::find_if(line.glyphs.begin(), line.glyphs.end(), [&](const Glyph* glyph) {
-            used += widthOf(*glyph);
-            return used > measure;
-        });
-        line.glyphs.erase(pastTheEdge, line.glyphs.end());
-    }
-}
-
 } // namespace
 
-Paragraph typeset(const QString& text, const TextBlock& block, GlyphStore& store)
+std::optional<Paragraph> typeset(const QString& text, const TextBlock& block, GlyphStore& store)
 {
-    const std::vector<Word> words = wordsOf(text.simplified(), block.style, store);
     Paragraph paragraph{block.style.size, {}};
     if (!qIsFinite(paragraph.size) || paragraph.size <= 0)
-        return paragraph;
-    bool fits = fill(paragraph, words, block);
-    for (; !fits && paragraph.size > kSmallestSize; fits = fill(paragraph, words, block))
-        paragraph.size *= kShrinkStep;
-    if (!fits)
-        cutToBox(paragraph, block);
+        return std::nullopt;
+    const std::vector<Word> words = wordsOf(text.simplified(), block.style, store);
+    for (bool fits = fill(paragraph, words, block); !fits; fits = fill(paragraph, words, block)) {
+        if (paragraph.size <= kSmallestSize)
+            return std::nullopt;
+        paragraph.size = std::max(paragraph.size * kShrinkStep, kSmallestSize);
+    }
     return paragraph;
 }
 

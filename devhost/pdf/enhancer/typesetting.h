@@ -2,6 +2,8 @@
 
 #include "devhost/pdf/enhancer/glyphs.h"
 
+#include <optional>
+
 namespace devhost::pdf {
 
 struct Paragraph {
@@ -14,8 +16,9 @@ struct Paragraph {
     std::vector<Line> lines;
 };
 
-/// Breaks \p text into lines that fill the block's box, in its style, and smaller when they would not fit.
-/// What does not fit even at the smallest size is left out, so the text never leaves the box. Throws Error.
-Paragraph typeset(const QString& text, const TextBlock& block, GlyphStore& store);
+/// Breaks \p text into lines that fill the block's box, in its style, and smaller when they would not fit. Answers
+/// nothing when the text does not fit even at the smallest legible size: then the block is better left as it is.
+/// Throws Error.
+std::optional<Paragraph> typeset(const QString& text, const TextBlock& block, GlyphStore& store);
 
 } // namespace devhost::pdf

@@ -256,3 +256,29 @@ TEST_F(TranslationResult, MendsTheWordsThatLineEndsHyphenated)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TranslationResult, SetsANotesMarkSmallerAndRaisedAsItWas)
+{
+    constexpr qreal kDigitWidth = 0.556; // Helvetica's, and its full stop's.
+    constexpr qreal kPointWidth = 0.278;
+    constexpr qreal kSize = 12;
+    const QString number = "273.879.750";
+    open(PdfBuilder()
+             .page()
+             .text(number, {72, 700}, kSize)
+             .text("1", {72 + kSize * (9 * kDigitWidth + 2 * kPointWidth), 704}, 7));
+    EXPECT_THAT(translateAsIs("1"), ElementsAre((number + "¹").toStdString()));
+    EXPECT_EQ(result().value(1), number + "¹");
+
+    // Set again as it was, the line takes the same room.
+    constexpr qreal kScale = 4;
+    const QRect source = ink(render(0, kScale));
+    const QRect translated = ink(render(1, kScale));
+    EXPECT_NEAR(translated.width(), source.width(), kScale);
+    EXPECT_NEAR(translated.top(), source.top(), kScale);
+    EXPECT_NEAR(translated.bottom(), source.bottom(), kScale);
+}
+
+} // namespace
