@@ -10,6 +10,7 @@
 #include "tests/support/test_host.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -124,6 +125,38 @@ bench::Ratio::Work readAttachments(int count, Ids ids)
     };
 }
 
+int occurrences(const std::string& text, std::string_view part)
+{
+    int found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++found;
+    return found;
+}
+
+/// The page asks again for the list of a document's attachments, every one of which an earlier call opened.
+bench::Ratio::Work relistAttachments(int count)
+{
+    return [count](benchmark::State& state) {
+        test::TestHost host;
+        PdfBuilder pdf = PdfBuilder().page();
+        const QByteArray attachment = PdfBuilder().page({"Attached"}).bytes();
+        for (int index = 0; index < count; ++index)
+            pdf.attach(QStringLiteral("part %1.pdf").arg(index), attachment);
+        host.open(pdf);
+
+        std::vector<CAiAsstUtils::Attachment> known;
+        CAiAsstUtils::ai_getAttachmentsInfo(HostAppGetActiveDocument(), known);
+        for ([[maybe_unused]] auto round : state) {
+            // Counted in the text, so that the measure holds only the plug-in's work.
+            if (occurrences(CAiAsstUtils::ai_getAttachmentsInfo(HostAppGetActiveDocument(), known), "\"fileType\"")
+                != count) {
+                state.SkipWithError("The attachments were not listed as they should");
+                break;
+            }
+        }
+    };
+}
+
 bench::Ratio::Work rearrange(int pageCount)
 {
     return onDocument([pageCount] { return PdfBuilder().pages(pageCount); }, importLoadAndDelete);
@@ -139,6 +172,8 @@ const bench::Ratio attachments("document/elements of every attachment in one cal
                                readAttachments(100, Ids::Listed), readAttachments(10, Ids::Listed));
 const bench::Ratio strangers("document/ids that no attachment has in one call, 100 attachments to 10", 15,
                              readAttachments(100, Ids::Foreign), readAttachments(10, Ids::Foreign));
+const bench::Ratio relisting("document/getAttachmentsInfo once they are known, 3,000 attachments to 300", 15,
+                             relistAttachments(3000), relistAttachments(300));
 const bench::Ratio pages("document/import, load and delete pages, 1,000 to 100", 15, rearrange(1000), rearrange(100));
 
 } // namespace

@@ -13,8 +13,9 @@
 
 #include <QScopeGuard>
 
-#include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -64,6 +65,16 @@ std::map<std::string, quint64> embeddedPdfsById(_t_ZK_Document* document)
     return values;
 }
 
+/// The first record of each id, as a look-up in the list would find it.
+std::unordered_map<std::string_view, const Attachment*> firstOfEachId(const std::vector<Attachment>& attachments)
+{
+    std::unordered_map<std::string_view, const Attachment*> first;
+    first.reserve(attachments.size());
+    for (const Attachment& attachment : attachments)
+        first.emplace(attachment.id, &attachment);
+    return first;
+}
+
 void examine(_t_ZK_Document* opened, Attachment& attachment)
 {
     _t_ZPD_Document* pdf = HostDocumentGetPdfDoc(opened);
@@ -96,14 +107,13 @@ OpenedAttachment::~OpenedAttachment()
 
 std::vector<Attachment> CAiAsstUtils::GetAttchmentInfos(_t_ZK_Document* document, const std::vector<Attachment>& cache)
 {
+    const std::unordered_map<std::string_view, const Attachment*> known = firstOfEachId(cache);
     std::vector<Attachment> attachments;
     for (const auto& [name, value] : embeddedPdfs(document)) {
         Attachment attachment{Common::ToString(name), idOf(value)};
-        const auto known = std::find_if(cache.begin(), cache.end(),
-                                        [&attachment](const Attachment& cached) { return cached.id == attachment.id; });
-        if (known != cache.end()) {
-            attachment.valid = known->valid;
-            attachment.pageCount = known->pageCount;
+        if (const auto found = known.find(attachment.id); found != known.end()) {
+            attachment.valid = found->second->valid;
+            attachment.pageCount = found->second->pageCount;
         } else if (const OpenedAttachment opened(HostAppExOpenAttachment(document, value)); opened.document()) {
             examine(opened.document(), attachment);
         } else {

@@ -7,7 +7,6 @@
 #include "devhost/pdf/annotation.h"
 #include "sdk/entries/annotations.h"
 
-#include <algorithm>
 #include <map>
 
 struct _t_ZK_AnnotMgr {
@@ -46,8 +45,7 @@ Annotation* handleOf(Page* page, pdf::Object* dictionary)
 
 Annotation* find(Page* page, pdf::Object* dictionary)
 {
-    const std::vector<pdf::Object*> all = pdf::annotationsOf(*page->pdfPage());
-    return std::count(all.begin(), all.end(), dictionary) ? handleOf(page, dictionary) : nullptr;
+    return dictionary && pdf::hasAnnotation(*page->pdfPage(), dictionary) ? handleOf(page, dictionary) : nullptr;
 }
 
 Annotation* insert(Page* page, pdf::Object* dictionary, int index)
@@ -56,9 +54,7 @@ Annotation* insert(Page* page, pdf::Object* dictionary, int index)
         return nullptr;
     if (Annotation* present = find(page, dictionary))
         return present;
-    std::vector<pdf::Object*> all = pdf::annotationsOf(*page->pdfPage());
-    all.insert(index >= 0 && index < static_cast<int>(all.size()) ? all.begin() + index : all.end(), dictionary);
-    return pdf::setAnnotations(*page->pdfPage(), all) ? handleOf(page, dictionary) : nullptr;
+    return pdf::insertAnnotation(*page->pdfPage(), dictionary, index) ? handleOf(page, dictionary) : nullptr;
 }
 
 void bindPageLists(EntryTable& table)
@@ -69,9 +65,7 @@ void bindPageLists(EntryTable& table)
     table.bind<HostPageAddAnnotFromDict>(insert);
     table.bind<HostPageFindAnnotByDict>(find);
     table.bind<HostPageRemoveAnnot>([](Page* page, Annotation* annotation, int) {
-        std::vector<pdf::Object*> all = pdf::annotationsOf(*page->pdfPage());
-        all.erase(std::remove(all.begin(), all.end(), annotation->pdf.dictionary), all.end());
-        pdf::setAnnotations(*page->pdfPage(), all);
+        pdf::removeAnnotation(*page->pdfPage(), annotation->pdf.dictionary);
     });
     table.bind<HostPageEntry30>([](Page* page, int, Annotation*) { page->invalidate(); });
 }

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <utility>
 
 struct _t_ZK_Attachment : devhost::Counted<_t_ZK_Attachment> {
@@ -52,9 +51,8 @@ QString lastElement(QString name)
 
 Document* open(Editor& editor, pdf::Document& parent, quint64 id, const QDir& temporaryFolder)
 {
-    const std::vector<pdf::EmbeddedFile>& files = pdf::embeddedFiles(parent);
-    const auto file = std::find_if(files.begin(), files.end(), [id](const auto& each) { return each.id == id; });
-    if (file == files.end())
+    const pdf::EmbeddedFile* file = pdf::embeddedFile(parent, id);
+    if (!file)
         return nullptr;
 
     auto folder = std::make_unique<QTemporaryDir>(temporaryFolder.filePath(QStringLiteral("attachment-XXXXXX")));

@@ -5,6 +5,8 @@
 #include "devhost/pdf/objects.h"
 #include "devhost/pdf/page.h"
 
+#include <unordered_map>
+
 using namespace devhost;
 using namespace devhost::pdf;
 
@@ -45,6 +47,104 @@ QByteArray fillColorOf(const Object* dictionary)
         operands += QByteArray::number(engine.call(pdf_array_get_real, color, i), 'f', 3) + ' ';
     return operands + "rg ";
 }
+
+/// What a page's "Annots" array lists, so that a look-up or an addition costs as much on a page with thousands of
+/// annotations as on one with a few. It holds the array, so that no other can take its place unnoticed, and reads it
+/// again when it was replaced or changed length by other means. Its members throw Error.
+class Listing
+{
+public:
+    explicit Listing(Page& page)
+        : m_page(page)
+    {}
+
+    static Listing& of(Page& page)
+    {
+        Listing& listing = page.extra<Listing>();
+        listing.update();
+        return listing;
+    }
+
+    bool contains(Object* dictionary) const { return m_counts.count(dictionary) > 0; }
+
+    /// Before the item at \p index, or last when there is none there. Nothing happens to one that is listed already.
+    void insert(Object* dictionary, int index)
+    {
+        if (contains(dictionary))
+            return;
+        makeOwn();
+        if (index >= 0 && index < m_length)
+            engine().call(pdf_array_insert, m_array.get(), dictionary->value.get(), index);
+        else
+            engine().call(pdf_array_push, m_array.get(), dictionary->value.get());
+        ++m_length;
+        ++m_counts[dictionary];
+    }
+
+    /// Every mention of it.
+    void remove(Object* dictionary)
+    {
+        if (!contains(dictionary))
+            return;
+        makeOwn();
+        for (int index = m_length - 1; index >= 0; --index) {
+            if (itemAt(index) == dictionary) {
+                engine().call(pdf_array_delete, m_array.get(), index);
+                --m_length;
+            }
+        }
+        m_counts.erase(dictionary);
+    }
+
+private:
+    const Engine& engine() const { return m_page.engine(); }
+
+    pdf_obj* storedArray() const { return engine().call(pdf_dict_get, m_page.dictionary()->value, PDF_NAME(Annots)); }
+
+    /// The dictionary at \p index, or null for anything else.
+    Object* itemAt(int index) const
+    {
+        pdf_obj* item = engine().call(pdf_array_get, m_array.get(), index);
+        return engine().call(pdf_is_dict, item) ? m_page.document()->objects().resolved(item) : nullptr;
+    }
+
+    void update()
+    {
+        pdf_obj* array = engine().call(pdf_resolve_indirect_chain, storedArray());
+        if (!engine().call(pdf_is_array, array))
+            array = nullptr;
+        const int length = engine().call(pdf_array_len, array);
+        if (array == m_array.get() && length == m_length)
+            return;
+
+        m_array = array ? engine().make(pdf_keep_obj, array) : Ref<pdf_obj>();
+        m_length = length;
+        m_counts.clear();
+        for (int index = 0; index < m_length; ++index) {
+            if (Object* dictionary = itemAt(index))
+                ++m_counts[dictionary];
+        }
+    }
+
+    /// Changes go to an array of the page's own, never to one that another page or object may share.
+    void makeOwn()
+    {
+        pdf_obj* stored = storedArray();
+        constexpr int kHolders = 2; // The page and this listing.
+        if (m_array && !engine().call(pdf_is_indirect, stored)
+            && engine().call(pdf_obj_refs, m_array.get()) == kHolders)
+            return;
+        const Ref<pdf_obj> own = m_array ? engine().make(pdf_copy_array, m_array.get())
+                                         : engine().make(pdf_new_array, m_page.document()->native(), 0);
+        engine().call(pdf_dict_put, m_page.dictionary()->value, PDF_NAME(Annots), own.get());
+        m_array = engine().make(pdf_keep_obj, own.get());
+    }
+
+    Page& m_page;
+    Ref<pdf_obj> m_array;
+    int m_length = 0;
+    std::unordered_map<Object*, int> m_counts; ///< How often each dictionary is listed.
+};
 
 } // namespace
 
@@ -147,16 +247,19 @@ std::vector<Object*> annotationsOf(const Page& page)
     });
 }
 
-bool setAnnotations(Page& page, const std::vector<Object*>& dictionaries)
+bool hasAnnotation(Page& page, Object* dictionary)
 {
-    return attempt([&] {
-        // Always a new array: other pages may share the old one.
-        const Engine& engine = page.engine();
-        const Ref<pdf_obj> list = engine.make(pdf_new_array, page.document()->native(), 0);
-        for (const Object* dictionary : dictionaries)
-            engine.call(pdf_array_push, list, dictionary->value);
-        engine.call(pdf_dict_put, page.dictionary()->value, PDF_NAME(Annots), list);
-    });
+    return attempt([&] { return Listing::of(page).contains(dictionary); });
+}
+
+bool insertAnnotation(Page& page, Object* dictionary, int index)
+{
+    return attempt([&] { Listing::of(page).insert(dictionary, index); });
+}
+
+bool removeAnnotation(Page& page, Object* dictionary)
+{
+    return attempt([&] { Listing::of(page).remove(dictionary); });
 }
 
 } // namespace devhost::pdf

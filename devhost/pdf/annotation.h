@@ -39,6 +39,12 @@ Object* createAnnotation(Page& page, const char* subtype, Rect rect);
 
 /// The dictionaries of the page's annotations, in order.
 std::vector<Object*> annotationsOf(const Page& page);
-bool setAnnotations(Page& page, const std::vector<Object*>& dictionaries);
+/// Whether \p dictionary is among them. Neither this nor the two below read all of a long list at each call.
+bool hasAnnotation(Page& page, Object* dictionary);
+/// Puts \p dictionary on the page before the annotation at \p index, or last when there is none there. One that is on
+/// the page already stays where it is.
+bool insertAnnotation(Page& page, Object* dictionary, int index);
+/// Takes every mention of \p dictionary off the page.
+bool removeAnnotation(Page& page, Object* dictionary);
 
 } // namespace devhost::pdf

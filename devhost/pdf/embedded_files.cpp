@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <atomic>
+#include <unordered_map>
 
 namespace devhost::pdf {
 namespace {
@@ -30,9 +31,12 @@ struct EmbeddedFileList {
                 files.push_back({name, ++lastId, engine.call(pdf_to_num, stream)});
             }
         });
+        for (std::size_t index = 0; index < files.size(); ++index)
+            indexById.emplace(files[index].id, index);
     }
 
     std::vector<EmbeddedFile> files;
+    std::unordered_map<quint64, std::size_t> indexById;
 };
 
 } // namespace
@@ -40,6 +44,13 @@ struct EmbeddedFileList {
 const std::vector<EmbeddedFile>& embeddedFiles(Document& document)
 {
     return document.extra<EmbeddedFileList>().files;
+}
+
+const EmbeddedFile* embeddedFile(Document& document, quint64 id)
+{
+    const EmbeddedFileList& list = document.extra<EmbeddedFileList>();
+    const auto found = list.indexById.find(id);
+    return found == list.indexById.end() ? nullptr : &list.files[found->second];
 }
 
 bool extractFile(const Document& document, const EmbeddedFile& file, const QString& path)

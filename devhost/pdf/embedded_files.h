@@ -16,6 +16,8 @@ struct EmbeddedFile {
 
 /// The files that the catalog lists. Those that only an annotation carries are not among them.
 const std::vector<EmbeddedFile>& embeddedFiles(Document& document);
+/// The one of embeddedFiles() with that id, found at once however many there are; null when there is none.
+const EmbeddedFile* embeddedFile(Document& document, quint64 id);
 
 bool extractFile(const Document& document, const EmbeddedFile& file, const QString& path);
 

@@ -16,6 +16,16 @@ QString describe(const pdf::Annotation& comment, int pageIndex)
              comment.text("Contents").toHtmlEscaped());
 }
 
+QString describeComments(Page& page)
+{
+    QString html;
+    for (pdf::Object* dictionary : pdf::annotationsOf(*page.pdfPage())) {
+        if (const pdf::Annotation annotation{dictionary}; annotation.isComment())
+            html += describe(annotation, page.index());
+    }
+    return html;
+}
+
 } // namespace
 
 CommentsPanel::CommentsPanel(Document& document)
@@ -27,10 +37,14 @@ CommentsPanel::CommentsPanel(Document& document)
     setPlaceholderText("There are no comments.");
     QTextBrowser::document()->setDocumentMargin(0);
 
+    m_pendingRefresh.setSingleShot(true);
+    m_pendingRefresh.setInterval(0);
+    connect(&m_pendingRefresh, &QTimer::timeout, this, &CommentsPanel::refresh);
     connect(this, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { m_document.view()->goToPage(link.fragment().toInt()); });
-    connect(&document, &Document::pageInvalidated, this, &CommentsPanel::refresh);
-    connect(&document, &Document::pagesChanged, this, &CommentsPanel::refresh);
+    connect(&document, &Document::pageInvalidated, this, &CommentsPanel::pageChanged);
+    connect(&document, &Document::pagesChanged, this, &CommentsPanel::pagesChanged);
+    pagesChanged();
 }
 
 void CommentsPanel::showEvent(QShowEvent* event)
@@ -42,20 +56,42 @@ void CommentsPanel::showEvent(QShowEvent* event)
 void CommentsPanel::changeEvent(QEvent* event)
 {
     QTextBrowser::changeEvent(event);
-    if (event->type() == QEvent::StyleChange) // Links keep the colour of the skin that they were made in.
+    if (event->type() == QEvent::StyleChange) { // Links keep the colour of the skin that they were made in.
+        pagesChanged();
         refresh();
+    }
+}
+
+void CommentsPanel::pageChanged(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_pages.size()))
+        return;
+    m_stale[static_cast<std::size_t>(index)] = true;
+    m_changed = true;
+    m_pendingRefresh.start();
+}
+
+void CommentsPanel::pagesChanged()
+{
+    const auto count = static_cast<std::size_t>(m_document.pageCount());
+    m_pages.assign(count, QString());
+    m_stale.assign(count, true);
+    m_changed = true;
+    m_pendingRefresh.start();
 }
 
 void CommentsPanel::refresh()
 {
-    if (!isVisible())
+    if (!isVisible() || !m_changed)
         return;
+    m_changed = false;
+    m_pendingRefresh.stop();
     QString html;
-    for (int index = 0; index < m_document.pageCount(); ++index) {
-        for (pdf::Object* dictionary : pdf::annotationsOf(*m_document.page(index)->pdfPage())) {
-            if (const pdf::Annotation annotation{dictionary}; annotation.isComment())
-                html += describe(annotation, index);
-        }
+    for (std::size_t index = 0; index < m_pages.size(); ++index) {
+        if (Page* page = m_document.page(static_cast<int>(index)); page && m_stale[index])
+            m_pages[index] = describeComments(*page);
+        m_stale[index] = false;
+        html += m_pages[index];
     }
     const int position = verticalScrollBar()->value();
     setHtml(html);

@@ -1,6 +1,7 @@
 #include "common/plugin_info.h"
 #include "tests/support/enciphered_files.h"
 #include "tests/support/test_host.h"
+#include "tests/toolkit/support/toolkit_state.h"
 #include "toolkit/config/config.h"
 
 namespace Common {
@@ -8,6 +9,8 @@ namespace {
 
 class PluginInfoTest : public test::HostTest
 {
+    test::ToolkitState m_toolkit;
+
 protected:
     PluginInfoTest()
     {

@@ -5,6 +5,7 @@
 #include "sdk/strings.h"
 #include "tests/support/call_log.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/own_process.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -23,6 +24,8 @@ TEST_F(Entries, AreLookedUpAtEveryCall)
 
 TEST_F(Entries, AMissingOneIsLoggedOnce)
 {
+    if (!test::isInOwnProcess()) // Once in the life of the process.
+        return;
     const test::LogLines log;
     entries().remove<HostAppGetMainFrame>();
 

@@ -40,16 +40,17 @@ TEST_F(AnswerAsNote, IsSeenBesideTheSelectionUntilItIsUndone)
     EXPECT_EQ(page().call("addToNote", QJsonDocument(request).toJson()), kSuccess);
     EXPECT_EQ(colorAboveSelection(), QColor(Qt::yellow));
     EXPECT_EQ(window.navPanels().shownPanel(), "ShowHideAnnotManager");
-    EXPECT_EQ(comments(), "AIAssistant  Page 1\nПрилив <b>%1</b>");
+    EXPECT_TRUE(test::waitUntil([&] { return comments() == "AIAssistant  Page 1\nПрилив <b>%1</b>"; }))
+        << comments().toStdString();
     EXPECT_EQ(document->history().undoTitle(), "Add AI Note");
 
     document->history().undo();
     EXPECT_EQ(colorAboveSelection(), QColor(Qt::white));
-    EXPECT_EQ(comments(), "");
+    EXPECT_TRUE(test::waitUntil([&] { return comments().isEmpty(); })) << comments().toStdString();
 
     document->history().redo();
     EXPECT_EQ(colorAboveSelection(), QColor(Qt::yellow));
-    EXPECT_TRUE(comments().contains("Прилив"));
+    EXPECT_TRUE(test::waitUntil([&] { return comments().contains("Прилив"); })) << comments().toStdString();
 }
 
 TEST_F(AnswerAsNote, IsRefusedForMalformedParameters)

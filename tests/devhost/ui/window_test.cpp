@@ -22,6 +22,12 @@ using test::PdfBuilder;
 using testing::ElementsAre;
 using Window = test::HostTest;
 
+/// Adds \p event to the list of events that \p client points to.
+void note(void* client, std::string event)
+{
+    static_cast<std::vector<std::string>*>(client)->push_back(std::move(event));
+}
+
 TEST_F(Window, EachWindowHasItsOwnActiveDocument)
 {
     MainWindow& first = test::openWindow(desktop());
@@ -92,13 +98,14 @@ TEST_F(Window, ChangingTheSkinMovesNothing)
 TEST_F(Window, StatesAndTheFilePageAreReported)
 {
     MainWindow& window = test::openWindow(desktop());
-    static std::vector<std::string> heard;
+    std::vector<std::string> heard;
     _zk_appevent_callbacks_ events;
-    events.OnWindowStateChanged = [](void*, _ZK_WindowState_ state) { heard.push_back(std::to_string(state)); };
-    events.OnEnterFullScreen = [](void*) { heard.emplace_back("enter"); };
-    events.OnExitFullScreen = [](void*) { heard.emplace_back("exit"); };
-    events.OnShowRibbonFilePage = [](void*) { heard.emplace_back("file"); };
-    events.OnCloseRibbonFilePage = [](void*) { heard.emplace_back("back"); };
+    events.client = &heard;
+    events.OnWindowStateChanged = [](void* client, _ZK_WindowState_ state) { note(client, std::to_string(state)); };
+    events.OnEnterFullScreen = [](void* client) { note(client, "enter"); };
+    events.OnExitFullScreen = [](void* client) { note(client, "exit"); };
+    events.OnShowRibbonFilePage = [](void* client) { note(client, "file"); };
+    events.OnCloseRibbonFilePage = [](void* client) { note(client, "back"); };
     HostAppRegisterAppEventHandler(&events);
 
     for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowNoState, Qt::WindowMaximized, Qt::WindowNoState})
