@@ -29,7 +29,6 @@ PageDialogs::PageDialogs(const TrustedOrigin& trusted)
 
 void PageDialogs::startLoad()
 {
-    ++m_load;
     m_shown = 0;
     m_stopped = false;
     m_refusalLogged = false;
@@ -58,11 +57,10 @@ std::optional<QString> PageDialogs::ask(PageDialog::Kind kind, const QUrl& origi
     if (++m_shown >= kFirstThatMayStop)
         dialog->offerToStop();
 
-    const int load = m_load;
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog)
         return std::nullopt;
-    if (load == m_load && dialog->stopsFurtherDialogs())
-        m_stopped = true;
+    // The engine starts no load while the page waits for the answer, so the box is still meant for this one.
+    m_stopped = dialog->stopsFurtherDialogs();
     return accepted ? std::optional(dialog->value()) : std::nullopt;
 }

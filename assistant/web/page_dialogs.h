@@ -33,7 +33,6 @@ private:
     bool mayAsk(const QUrl& origin);
 
     const TrustedOrigin& m_trusted;
-    int m_load = 0; ///< Counts the loads, so that a box ticked after the next load began stops nothing.
     int m_shown = 0;
     bool m_stopped = false;
     bool m_refusalLogged = false;

@@ -169,6 +169,23 @@ TEST_F(WebViewCalls, ThePagesOwnPromptStillAsksTheUser)
     EXPECT_THAT(calls, IsEmpty());
 }
 
+TEST_F(WebViewCalls, DeletingTheViewWhileItsPageAsksTakesTheDialogAlong)
+{
+    loadBlank();
+    const QPointer engine = page->engine();
+    test::PageDialogUser user;
+    QPointer<QWidget> dialog;
+    user.meanwhile = [&] {
+        dialog = QApplication::activeModalWidget();
+        view.reset();
+    };
+
+    view->postJavascript("alert('Bye')");
+    ASSERT_TRUE(test::waitUntil([&] { return !engine; }));
+    EXPECT_EQ(user.seen.size(), 1U);
+    EXPECT_FALSE(dialog);
+}
+
 TEST_F(WebViewCalls, OnlyTheCallsAreLoggedAndOnlyOnRequest)
 {
     loadBlank();

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace test {
 
 PageDialogUser::PageDialogUser()
@@ -28,6 +30,8 @@ bool PageDialogUser::eventFilter(QObject* watched, QEvent* event)
     seen.push_back({dialog->windowTitle(), label ? label->text() : QString(),
                     label && label->textFormat() == Qt::PlainText, dialog->findChild<QCheckBox*>() != nullptr});
     QTimer::singleShot(0, this, [this, dialog] {
+        if (meanwhile)
+            std::exchange(meanwhile, {})();
         if (dialog)
             answerIt(*dialog);
         if (dialog && dialog->isVisible())

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     bool stopsDialogs = false;
     /// Typed into a prompt's field in place of its text.
     std::optional<QString> types;
+    /// Happens while the next dialog is open, before it is answered.
+    std::function<void()> meanwhile;
 
     struct Dialog {
         QString title;
