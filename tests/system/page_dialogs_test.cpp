@@ -79,6 +79,7 @@ TEST_F(PageDialogs, TheAssistantAsksInPlainTextUntilTheUserStopsItsPage)
         {"prompt('Name?', 'Ada')", Answer::Decline, "Grace", false, "[null]", true},
         {"prompt('Name?')", Answer::Accept, {}, false, R"([""])", true},
         {"prompt('Long?', 'x'.repeat(40000)).length", Answer::Accept, {}, false, "[40000]", true},
+        {"prompt('Lines?', 'a\\nb')", Answer::Accept, {}, false, R"(["a\nb"])", true},
         // Ticked, the box stops what follows, whatever the answer.
         {"confirm('Go on?')", Answer::Accept, {}, true, "[true]", true},
         {"alert('More')", Answer::Accept, {}, false, "[null]", false},
