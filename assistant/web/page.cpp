@@ -44,6 +44,30 @@ QString shownInLog(const QString& name)
 
 bool engineBusy = false;
 
+constexpr char kHoldsControls[] = "holds a line break or another control character";
+
+/// Whether a mail program could find a line break, or another character that is no text, in \p text.
+bool holdsControls(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar each) {
+        return each.category() == QChar::Other_Control || each == QChar::LineSeparator
+               || each == QChar::ParagraphSeparator;
+    });
+}
+
+/// What keeps \p addresses, the decoded path of a mail link or its cc or bcc, from being plain addresses; empty when
+/// nothing does.
+QString whyNoAddresses(const QString& addresses)
+{
+    // A mail program may read these in an address as the start of a header, so the address must not hold them, even
+    // encoded; a real address never does.
+    if (std::any_of(addresses.begin(), addresses.end(), [](QChar each) { return kNoAddressChars.contains(each); }))
+        return QStringLiteral("holds a separator of headers");
+    if (holdsControls(addresses))
+        return kHoldsControls;
+    return {};
+}
+
 /// What keeps the desktop from opening \p url; empty when nothing does. Only web addresses, and mail addresses with
 /// no headers but kMailHeaders, go there: any other scheme could start any program.
 QString whyNotOpened(const QUrl& url)
@@ -54,16 +78,23 @@ QString whyNotOpened(const QUrl& url)
     if (scheme != QLatin1String("mailto"))
         return QStringLiteral("it is no web or mail address");
 
-    // A mail program may read these in an address as the start of a header, so the address must not hold them, even
-    // encoded; a real address never does.
-    const QString addresses = url.path(QUrl::FullyDecoded);
-    if (std::any_of(addresses.begin(), addresses.end(), [](QChar each) { return kNoAddressChars.contains(each); }))
-        return QStringLiteral("its address holds a separator of headers");
+    if (const QString fault = whyNoAddresses(url.path(QUrl::FullyDecoded)); !fault.isEmpty())
+        return QStringLiteral("its address %1").arg(fault);
 
     // The names of headers are case-insensitive, and may be encoded.
     for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
-        if (std::find(kMailHeaders.begin(), kMailHeaders.end(), name.toLower()) == kMailHeaders.end())
+        const QString header = name.toLower();
+        if (std::find(kMailHeaders.begin(), kMailHeaders.end(), header) == kMailHeaders.end())
             return QStringLiteral("the mail has a header \"%1\"").arg(shownInLog(name));
+
+        // The body alone is text of several lines. A line break anywhere else could start a header of its own.
+        QString fault;
+        if (header == QLatin1String("cc") || header == QLatin1String("bcc"))
+            fault = whyNoAddresses(value);
+        else if (header != QLatin1String("body") && holdsControls(value))
+            fault = kHoldsControls;
+        if (!fault.isEmpty())
+            return QStringLiteral("its header \"%1\" %2").arg(header, fault);
     }
     return {};
 }
@@ -117,6 +148,7 @@ CustomAiWebView::CustomAiWebView(WebViewInQt* target)
     : QWebEnginePage(engineProfile.get())
     , pTarget(target)
     , m_trustedOrigin(new TrustedOrigin(this))
+    , m_dialogs(*m_trustedOrigin)
 {
     setUrlRequestInterceptor(m_trustedOrigin);
     settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
@@ -136,6 +168,7 @@ void CustomAiWebView::installBridge()
 
 void CustomAiWebView::forwardLoadEvents()
 {
+    connect(this, &QWebEnginePage::loadStarted, this, [this] { m_dialogs.startLoad(); });
     connect(this, &QWebEnginePage::loadStarted, pTarget, &WebViewInQt::loadStart);
     connect(this, &QWebEnginePage::urlChanged, pTarget, [this](const QUrl& url) { pTarget->urlChanged(url.url()); });
     connect(this, &QWebEnginePage::loadFinished, pTarget, [this](bool ok) {
@@ -206,13 +239,27 @@ QVariant CustomAiWebView::evaluate(const QString& script, QWebEngineScript::Scri
     return result->value_or(QVariant());
 }
 
+void CustomAiWebView::javaScriptAlert(const QUrl& origin, const QString& message)
+{
+    askUser(PageDialog::Kind::Alert, origin, message);
+}
+
+bool CustomAiWebView::javaScriptConfirm(const QUrl& origin, const QString& message)
+{
+    return askUser(PageDialog::Kind::Confirm, origin, message).has_value();
+}
+
 bool CustomAiWebView::javaScriptPrompt(const QUrl& origin, const QString& message, const QString& defaultValue,
                                        QString* result)
 {
     if (!pTarget)
         return false;
-    if (!scripts::isCall(message))
-        return QWebEnginePage::javaScriptPrompt(origin, message, defaultValue, result);
+    if (!scripts::isCall(message)) {
+        const std::optional<QString> answer = askUser(PageDialog::Kind::Prompt, origin, message, defaultValue);
+        if (answer)
+            *result = *answer;
+        return answer.has_value();
+    }
 
     if (!m_trustedOrigin->includes(origin)) {
         QString refusal = scripts::encodeAnswer(scripts::kRefusal, {});
@@ -224,6 +271,19 @@ bool CustomAiWebView::javaScriptPrompt(const QUrl& origin, const QString& messag
         m_unsentAnswer = answer(scripts::decodeCall(defaultValue));
     *result = scripts::takePiece(m_unsentAnswer);
     return true;
+}
+
+std::optional<QString> CustomAiWebView::askUser(PageDialog::Kind kind, const QUrl& origin, const QString& message,
+                                                const QString& value)
+{
+    if (!pTarget)
+        return std::nullopt;
+
+    // The document stands still until the user answers, so meanwhile scripts can only be posted.
+    const QScopedValueRollback busy(engineBusy, true);
+    std::optional<QString> answer;
+    enterView([&] { answer = m_dialogs.ask(kind, origin, message, value, view()); });
+    return answer;
 }
 
 QString CustomAiWebView::answer(const scripts::Call& call)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assistant/web/page_dialogs.h"
 #include "assistant/web/trusted_origin.h"
 
 #include <QPointer>
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class WebViewInQt;
 
@@ -35,7 +37,7 @@ public:
     /// Cuts the page off from its view, and deletes it as soon as that is safe.
     void release();
 
-    /// True during a call of any page. The engine then does nothing else, even if an event loop runs.
+    /// True during a call or a dialog of any page. The engine then does nothing else, even if an event loop runs.
     static bool isEngineBusy();
 
     void loadAndTrust(const QUrl& url);
@@ -49,6 +51,9 @@ public:
     QVariant evaluate(const QString& script, QWebEngineScript::ScriptWorldId world);
 
 protected:
+    void javaScriptAlert(const QUrl& origin, const QString& message) override;
+    bool javaScriptConfirm(const QUrl& origin, const QString& message) override;
+    /// The page's own prompts ask the user; those of the bridge carry its calls.
     bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& defaultValue,
                           QString* result) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
@@ -61,12 +66,16 @@ private:
 
     void installBridge();
     void forwardLoadEvents();
+    /// What the user accepted of a dialog of the page's; see PageDialogs::ask().
+    std::optional<QString> askUser(PageDialog::Kind kind, const QUrl& origin, const QString& message,
+                                   const QString& value = {});
     QString answer(const scripts::Call& call);
     /// Runs \p work, which leads to the handler, with the page kept alive.
     void enterView(const std::function<void()>& work);
 
     QPointer<WebViewInQt> pTarget;
     TrustedOrigin* m_trustedOrigin;
+    PageDialogs m_dialogs;
     int m_depthInView = 0;
     bool m_collectsPushes = false;
     QString m_unsentAnswer;

@@ -18,8 +18,9 @@ class CustomAiWebView;
 ///
 /// The page may navigate anywhere, but only the origin of the address that loadRequest() is given is served, even
 /// when the server redirects that load elsewhere. Any other gets "{ ret:999 }" for its calls, no script is run in it,
-/// and its storage is left alone. Links to mail addresses and into new windows open outside the view, if they are
-/// web addresses, or mail addresses without headers but a subject, a body, cc and bcc.
+/// its storage is left alone, and its dialogs are answered without asking the user. Links to mail addresses and into
+/// new windows open outside the view, if they are web addresses, or mail addresses without headers but a subject, a
+/// body, cc and bcc, and without line breaks or other controls but in the body.
 class WebViewInQt : public QWidget
 {
     Q_OBJECT

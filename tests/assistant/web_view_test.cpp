@@ -3,8 +3,8 @@
 #include "tests/assistant/web_view_fixture.h"
 #include "tests/support/browser.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/page_dialog_user.h"
 
-#include <QInputDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -160,17 +160,30 @@ TEST_F(WebViewCalls, AHandlerMayDeleteTheViewAndRunAnEventLoop)
 TEST_F(WebViewCalls, ThePagesOwnPromptStillAsksTheUser)
 {
     loadBlank();
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
-            dialog->setTextValue(dialog->textValue() + " Lovelace");
-            dialog->accept();
-        }
-    });
-    user.start(1);
+    test::PageDialogUser user;
+    user.types = "Ada Lovelace";
 
     EXPECT_EQ(page->run("prompt('Your name?', 'Ada')"), "Ada Lovelace");
+    ASSERT_EQ(user.seen.size(), 1U);
+    EXPECT_EQ(user.seen[0].text, "Your name?");
     EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(WebViewCalls, DeletingTheViewWhileItsPageAsksTakesTheDialogAlong)
+{
+    loadBlank();
+    const QPointer engine = page->engine();
+    test::PageDialogUser user;
+    QPointer<QWidget> dialog;
+    user.meanwhile = [&] {
+        dialog = QApplication::activeModalWidget();
+        view.reset();
+    };
+
+    view->postJavascript("alert('Bye')");
+    ASSERT_TRUE(test::waitUntil([&] { return !engine; }));
+    EXPECT_EQ(user.seen.size(), 1U);
+    EXPECT_FALSE(dialog);
 }
 
 TEST_F(WebViewCalls, OnlyTheCallsAreLoggedAndOnlyOnRequest)
@@ -291,10 +304,13 @@ TEST_F(WebViewOrigin, ADocumentWithoutAnOriginGetsNothing)
         "<script>origin = location.origin; delete __hasNoOrigin; __hasNoOrigin = false</script>";
     server().serve("/upload",
                    {pretender, "text/html", 200, {"Content-Security-Policy: sandbox allow-scripts allow-modals"}});
+    const test::PageDialogUser user;
     for (const QString& url : {server().url("/upload"), QString("data:text/html,Text"), QString("about:blank")}) {
         SCOPED_TRACE(url.toStdString());
         load(url);
         EXPECT_EQ(page->call("getUser"), kRefused);
+        EXPECT_EQ(page->run("confirm('Your password for the editor?')"), false);
+        EXPECT_THAT(user.seen, IsEmpty());
         push(R"({"name":"updateUser"})");
         EXPECT_EQ(view->GetStorageData(), "");
         EXPECT_THAT(page->pushNames(), IsEmpty());

@@ -7,6 +7,8 @@
 #include "tests/support/running_plugin.h"
 #include "tests/support/user.h"
 
+#include <QUrlQuery>
+
 namespace {
 
 using test::WebPage;
@@ -98,6 +100,51 @@ TEST_F(Links, OnlyWebAndPlainMailAddressesReachTheDesktop)
     ASSERT_TRUE(test::waitUntil([&] { return !browser.opened.empty(); }));
     EXPECT_THAT(browser.opened, ElementsAre(QUrl("mailto:help@example.org?subject=Hi&body=Thanks")));
     EXPECT_EQ(log.containing("was not opened").size(), 3);
+}
+
+TEST_F(Links, AMailCarriesNoHeaderOrLineOfThePagesOwnButInItsBody)
+{
+    const char* refused[] = {
+        "mailto:a@example.com?cc=x@example.com%3Fattach%3D/etc/passwd",
+        "mailto:a@example.com?BCC=x@example.com%26attach=/etc/passwd",
+        "mailto:a@example.com?cc=x@example.com;attach=/etc/passwd",
+        "mailto:a@example.com%0D%0ABcc:evil@example.com",
+        "mailto:a@example.com?cc=x@example.com%0AAttach:/etc/passwd",
+        "mailto:a@example.com?subject=x%0D%0AAttach:%20/etc/passwd",
+        "mailto:a@example.com?subject=a%00b",
+        "mailto:a@example.com?subject=a&#1;b",
+        "mailto:a@example.com?subject=a%09b",
+        "mailto:a@example.com?subject=a%C2%85b",
+        "mailto:a@example.com?subject=a%E2%80%A8b",
+    };
+    const char* opened[] = {
+        "mailto:a@example.com?cc=b@example.com,c@example.com&bcc=d@example.com&subject=Hi%20there",
+        "mailto:a@example.com?subject=a%26b%3Dc&body=One%0D%0ATwo%09%00three",
+    };
+    std::vector<const char*> links(std::begin(refused), std::end(refused));
+    links.insert(links.end(), std::begin(opened), std::end(opened));
+    QByteArray html = "<!doctype html>";
+    for (std::size_t index = 0; index < links.size(); ++index)
+        html += "<p><a id=link" + QByteArray::number(qulonglong(index)) + " href='" + links[index] + "'>Mail</a>";
+    server().serve(devhost::Service::kAssistantPath, {html});
+    startPlugin();
+    WebPage page = openAssistant();
+    const test::Browser browser;
+    const test::LogLines log;
+
+    for (std::size_t index = 0; index < links.size(); ++index) {
+        SCOPED_TRACE(index);
+        const auto handled = [&] { return browser.opened.size() + log.containing("was not opened").size(); };
+        const std::size_t before = handled();
+        page.click(QString("#link%1").arg(index));
+        ASSERT_TRUE(test::waitUntil([&] { return handled() > before; }));
+    }
+    EXPECT_EQ(log.containing("was not opened").size(), std::size(refused));
+    ASSERT_EQ(browser.opened.size(), std::size(opened));
+    EXPECT_EQ(QUrlQuery(browser.opened[0]).queryItemValue("cc"), "b@example.com,c@example.com");
+    const QUrlQuery withBody(browser.opened[1]);
+    EXPECT_EQ(withBody.queryItemValue("body", QUrl::FullyDecoded), QString::fromUtf8("One\r\nTwo\t\0three", 15));
+    EXPECT_EQ(withBody.queryItemValue("subject", QUrl::FullyDecoded), "a&b=c");
 }
 
 using Zeros = test::AssistantTest;
