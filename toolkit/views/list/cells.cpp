@@ -67,8 +67,7 @@ int ListBoxImpl::writeRow(int row, const std::function<void()>& write)
 {
     const int changes = holdChanges(write);
     const FollowedRow written = follow(row);
-    if (!isInOrder(row))
-        sortRows();
+    keepInOrder(row);
     reportChanges(written, changes);
     return written.row();
 }

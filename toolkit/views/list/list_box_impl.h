@@ -200,7 +200,12 @@ private:
     std::optional<bool> precedes(const QTableWidgetItem* first, const QTableWidgetItem* second);
     /// False only when the row is known to be out of place.
     bool isInOrder(int row);
+    /// Where a stable sort puts row `own` that would stand at `wanted`, among the rows without the one at `moving`
+    /// (-1 for a new row). Empty when the sort function threw or destroyed the widget.
+    std::optional<int> stablePlace(const QTableWidgetItem* own, int wanted, int moving);
     int placeFor(const Cells& cells, int wanted);
+    /// Puts a row that has changed in its place again, asking the sort function a few times only.
+    void keepInOrder(int row);
     /// Adds `sign` to the count of excluded rows for each of those rows that is excluded.
     void countExcludedRows(int first, int last, int sign);
     CustomQTableWidgetItem& ownCell(int row, int column);

@@ -143,6 +143,28 @@ bool ListBoxImpl::isInOrder(int row)
     return !belowTheOneBelow.value_or(false);
 }
 
+std::optional<int> ListBoxImpl::stablePlace(const QTableWidgetItem* own, int wanted, int moving)
+{
+    const int column = sortedColumn();
+    // The rows other than the one that moves, numbered without it.
+    const auto other = [&](int row) { return cell(moving < 0 || row < moving ? row : row + 1, column); };
+    bool failed = false;
+    const auto isAboveRow = [&](bool ownFirst, int row) {
+        const std::optional<bool> answer = failed     ? std::nullopt
+                                           : ownFirst ? precedes(own, other(row))
+                                                      : precedes(other(row), own);
+        failed = !answer;
+        return answer.value_or(false);
+    };
+    const int rows = withWidgetOr(0, &QTableWidget::rowCount) - (moving < 0 ? 0 : 1);
+    int place = wanted;
+    if (wanted > 0 && isAboveRow(true, wanted - 1))
+        place = partitionPoint(0, wanted - 1, [&](int row) { return !isAboveRow(true, row); });
+    else if (!failed)
+        place = partitionPoint(wanted, rows, [&](int row) { return isAboveRow(false, row); });
+    return failed ? std::nullopt : std::optional(place);
+}
+
 /// Where a stable sort would put a new row that is inserted at `wanted`. Where it was wanted, when the sort function
 /// throws or destroys the widget.
 int ListBoxImpl::placeFor(const Cells& cells, int wanted)
@@ -156,22 +178,51 @@ int ListBoxImpl::placeFor(const Cells& cells, int wanted)
         return wanted;
 
     const QTableWidgetItem* own = column < static_cast<int>(cells.size()) ? cells[column].get() : nullptr;
-    bool failed = false;
-    const auto isAboveRow = [&](bool newRowFirst, int row) {
-        const QTableWidgetItem* other = cell(row, column);
-        const std::optional<bool> answer = failed        ? std::nullopt
-                                           : newRowFirst ? precedes(own, other)
-                                                         : precedes(other, own);
-        failed = !answer;
-        return answer.value_or(false);
-    };
-    const int rows = widget()->rowCount();
-    int place = wanted;
-    if (wanted > 0 && isAboveRow(true, wanted - 1))
-        place = partitionPoint(0, wanted - 1, [&](int row) { return !isAboveRow(true, row); });
-    else if (!failed)
-        place = partitionPoint(wanted, rows, [&](int row) { return isAboveRow(false, row); });
-    return failed ? wanted : place;
+    return stablePlace(own, wanted, -1).value_or(wanted);
+}
+
+void ListBoxImpl::keepInOrder(int row)
+{
+    if (isInOrder(row))
+        return;
+    const int column = sortedColumn();
+    const QTableWidgetItem* own = cell(row, column);
+    // Only a sort of them all puts rows in order that were not, or a row without a cell in the column.
+    if (orderIsStale || !own) {
+        sortRows();
+        return;
+    }
+
+    // The others are in order: the row goes where a stable sort would put it, which a search by halves finds.
+    const QPointer<ListBoxQt> table = widget();
+    const std::optional<int> place = stablePlace(own, row, row);
+    if (!table)
+        return;
+    if (!place) {
+        orderIsStale = true;
+        return;
+    }
+
+    // The cells of the column in their new order, the others' unchanged.
+    std::vector<const QTableWidgetItem*> cells;
+    int others = 0;
+    for (int each = 0; each < table->rowCount(); ++each) {
+        if (each == row)
+            continue;
+        if (others++ == *place)
+            cells.push_back(own);
+        if (const QTableWidgetItem* other = table->item(each, column))
+            cells.push_back(other);
+    }
+    if (others <= *place)
+        cells.push_back(own);
+    const Qt::SortOrder order = sortOrderOf(*table);
+    const int last = static_cast<int>(cells.size()) - 1;
+    Ranks ranks;
+    ranks.reserve(cells.size());
+    for (int each = 0; each <= last; ++each)
+        ranks[cells[static_cast<std::size_t>(each)]] = order == Qt::AscendingOrder ? each : last - each;
+    sortByRanks(column, order, ranks);
 }
 
 void ListBoxImpl::sortRows()
@@ -203,8 +254,13 @@ void ListBoxImpl::sortRows()
         };
         found = findOrder(static_cast<int>(cells.size()), isLess, [&table] { return !table.isNull(); });
     }
-    if (!found || !table)
+    if (!table)
         return;
+    if (!found) {
+        // The rows stay as they were, which a later sort is to put in order.
+        orderIsStale = true;
+        return;
+    }
 
     // Qt puts the higher ranks first in descending order.
     const std::vector<int> places = ranksOf(*found);
@@ -307,8 +363,10 @@ void ListBoxImpl::DisableSortingForRow(int row)
         removeRows(std::move(source));
     }
     // Taking out one row leaves the others in order. The row itself still sorts by a number that it shows.
-    if (orderIsStale || !isInOrder(moved.front().first.row()))
+    if (orderIsStale)
         sortRows();
+    else
+        keepInOrder(moved.front().first.row());
     // Only now, so that handlers find the list in order, and what they change is sorted in.
     for (const auto& [movedRow, count] : moved)
         reportChanges(movedRow, count);

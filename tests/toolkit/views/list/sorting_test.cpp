@@ -125,6 +125,47 @@ TEST_F(ListSorting, WritesStayInTheirRowAsItMoves)
     EXPECT_THAT(list->SelectedItems(), ElementsAre(L"z"));
 }
 
+TEST_F(ListSorting, ChangedRowMovesWhereAFullSortPutsItAskingOnlyAboutItsPlace)
+{
+    constexpr int kRows = 1000;
+    constexpr int kChanges = 40;
+    list->SetColumnsCount(2);
+    std::mt19937 random(2);
+    const auto letter = [&random] { return std::wstring(1, static_cast<wchar_t>(L'a' + random() % 6)); };
+    for (int id = 0; id < kRows; ++id)
+        list->AddItemEx({letter(), std::to_wstring(id)}, {});
+    long calls = 0;
+    list->SetColumnSortFunc(0, [&calls](const std::wstring& left, const any&, const std::wstring& right, const any&) {
+        ++calls;
+        return left < right;
+    });
+    const auto rows = [this] {
+        std::vector<std::pair<std::wstring, std::wstring>> all;
+        for (int row = 0; row < list->Count(); ++row)
+            all.emplace_back(list->GetItem(row, 0), list->GetItem(row, 1));
+        return all;
+    };
+
+    for (const auto mode : {kAscending, kDescending}) {
+        list->SortColumn(0, mode, true);
+        calls = 0;
+        for (int change = 0; change < kChanges; ++change) {
+            const int row = static_cast<int>(random() % kRows);
+            const std::wstring text = letter();
+            auto expected = rows();
+            expected[static_cast<std::size_t>(row)].first = text;
+            std::stable_sort(expected.begin(), expected.end(), [mode](const auto& left, const auto& right) {
+                return mode == kAscending ? left.first < right.first : right.first < left.first;
+            });
+
+            list->SetItemText(row, text);
+            ASSERT_EQ(rows(), expected) << "change " << change;
+        }
+        // A search by halves for each change, where a sort of all rows would ask some ten thousand times.
+        EXPECT_LT(calls, kChanges * 30);
+    }
+}
+
 TEST_F(ListSorting, SortFunctionSeesTheRowsData)
 {
     list->SetColumnsCount(2);
