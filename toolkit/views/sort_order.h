@@ -8,9 +8,8 @@
 /// The views ask it here instead, outside all of Qt's code, and then hand Qt the finished order as ranks, which Qt
 /// compares as integers:
 ///
-///     const auto order = findOrder(static_cast<int>(keys.size()), [&](int a, int b) { return isLess(keys[a], keys[b]);
-///     },
-///                                  [&] { return !view.isNull(); });
+///     const auto isLessAt = [&](int a, int b) { return isLess(keys[a], keys[b]); };
+///     const auto order = findOrder(static_cast<int>(keys.size()), isLessAt, [&] { return !view.isNull(); });
 ///     if (!order)
 ///         return; // The items stay as they are.
 ///     const std::vector<int> ranks = ranksOf(*order);
