@@ -106,7 +106,9 @@ TEST_F(Window, ChangingTheSkinMovesNothing)
 TEST_F(Window, StatesAndTheFilePageAreReported)
 {
     MainWindow& window = test::openWindow(desktop());
+    // The callbacks take no state, so what they hear is kept here, and must start empty when the test is repeated.
     static std::vector<std::string> heard;
+    heard.clear();
     _zk_appevent_callbacks_ events;
     events.OnWindowStateChanged = [](void*, _ZK_WindowState_ state) { heard.push_back(std::to_string(state)); };
     events.OnEnterFullScreen = [](void*) { heard.emplace_back("enter"); };
