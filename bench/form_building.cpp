@@ -19,6 +19,7 @@ constexpr double kNearlyLinear = 15;
 QString lines(int count)
 {
     std::vector<QString> widgets;
+    widgets.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const QString orientation = i % 2 ? "Qt::Vertical" : "Qt::Horizontal";
         widgets.push_back(
@@ -30,6 +31,7 @@ QString lines(int count)
 QString checkBoxes(int count)
 {
     std::vector<QString> widgets;
+    widgets.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         widgets.push_back(test::widgetXml("QCheckBox", QString("box%1").arg(i), test::textProperty("text", "Box")));
     return test::formXml(test::columnXml(widgets));

@@ -6,9 +6,21 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
+
+/// How the program ends when it cannot show its windows.
+constexpr int kNoDisplay = 1;
+
+/// What QCommandLineParser takes as a request for help.
+constexpr std::array<const char*, 4> kHelpOptions{"-h", "--help", "-?", "--help-all"};
+
+/// What tells Qt where to show its windows.
+constexpr std::array<const char*, 3> kDisplayVariables{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"};
 
 void openDocuments(devhost::Host& host, QStringList paths)
 {
@@ -59,7 +71,19 @@ bool hasDisplay(int argc, char* argv[])
     });
 }
 
-/// Without a display, the help is all that can be shown. Qt's own message would advise reinstalling.
+/// The help is all that the program shows then, so it needs no display.
+bool asksForHelp(int argc, char* argv[])
+{
+    char** const options = argv + 1;
+    char** const end = std::find_if(options, argv + argc, [](const char* each) { return qstrcmp(each, "--") == 0; });
+    return std::any_of(options, end, [](const char* argument) {
+        return std::any_of(kHelpOptions.begin(), kHelpOptions.end(),
+                           [argument](const char* help) { return qstrcmp(argument, help) == 0; });
+    });
+}
+
+/// Without a display there is nothing to show, which is said after a wrong option. Qt's own message would advise
+/// reinstalling.
 int explainTheMissingDisplay(int argc, char* argv[])
 {
     const QCoreApplication application(argc, argv);
@@ -67,22 +91,62 @@ int explainTheMissingDisplay(int argc, char* argv[])
     std::fputs("The development host opens windows, so it needs a display, and there is none here.\n"
                "On a machine without one, run it on a virtual display: xvfb-run -a ./dev run\n",
                stderr);
-    return 1;
+    return kNoDisplay;
+}
+
+/// The variables by which Qt finds its display, as "NAME=value", of those that are set.
+QString displaySettings()
+{
+    QStringList settings;
+    for (const char* name : kDisplayVariables) {
+        if (qEnvironmentVariableIsSet(name))
+            settings << QString::fromLatin1(name) + '=' + qEnvironmentVariable(name);
+    }
+    return settings.join(QLatin1String(", "));
+}
+
+QtMessageHandler g_usualHandler = nullptr;
+
+/// Qt ends the program when it cannot reach the display, with the advice to reinstall it; this says what is wrong
+/// instead. Qt's notices before, which name the platform and the display, still pass.
+void explainAnUnreachableDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg)
+        return g_usualHandler(type, context, message);
+    const QString settings = displaySettings();
+    const QString explanation =
+        QString("The development host opens windows, but the display that it was given cannot be "
+                "reached%1.\nStart it where that display is up, or on a virtual display: "
+                "xvfb-run -a ./dev run\n")
+            .arg(settings.isEmpty() ? QString() : " (" + settings + ')');
+    std::fputs(qPrintable(explanation), stderr);
+    std::_Exit(kNoDisplay);
+}
+
+/// The application with its windowing, or the end of the program when the display cannot be reached.
+std::unique_ptr<QApplication> startWindowing(int& argc, char* argv[])
+{
+    g_usualHandler = qInstallMessageHandler(explainAnUnreachableDisplay);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(g_usualHandler);
+    return application;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!hasDisplay(argc, argv))
+    if (asksForHelp(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (!hasDisplay(argc, argv))
         return explainTheMissingDisplay(argc, argv);
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     // The plug-in's web view is a native window; what floats over the pages must not become one with it.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    const QApplication application(argc, argv);
-    const CommandLine commandLine(application);
+    const std::unique_ptr<QApplication> application = startWindowing(argc, argv);
+    const CommandLine commandLine(*application);
     const QCommandLineParser& parser = commandLine.parser;
 
     try {

@@ -23,8 +23,7 @@ namespace {
 constexpr std::chrono::seconds kScriptTimeout(10);
 
 /// The headers that a link to a mail address may fill in. Others, such as "attach", would send more than the user sees.
-constexpr std::array<QLatin1String, 4> kMailHeaders{QLatin1String("subject"), QLatin1String("body"),
-                                                    QLatin1String("cc"), QLatin1String("bcc")};
+constexpr std::array<QStringView, 4> kMailHeaders{u"subject", u"body", u"cc", u"bcc"};
 
 /// What separates a mail link's headers, and so has no place in its addresses.
 constexpr QStringView kNoAddressChars(u"?&;=");

@@ -112,6 +112,8 @@ void MainWindow::buildLayout()
 bool MainWindow::openFile(const QString& path)
 {
     m_desktop.makeCurrent(*this);
+    if (!QFileInfo::exists(path))
+        return report(false, path + " does not exist.");
     const bool opened = m_desktop.editor().open(path);
     if (!opened && needsPassword(path))
         return openWithPassword(m_desktop.editor(), path, this);

@@ -5,7 +5,8 @@
 /// as a test does, and leaves the rest to the sanitizers.
 ///
 /// `./dev fuzz NAME` starts from the files in inputs/NAME and the words in NAME.dict. Once a finding is mended, its
-/// input joins those files, which the ordinary tests replay.
+/// input joins those files, which the ordinary tests replay. `./dev fuzz --each SECONDS` builds every target and feeds
+/// each briefly, as CI does.
 
 #include <QByteArray>
 

@@ -5,6 +5,7 @@
 #include "sdk/entries/message_box.h"
 #include "sdk/entries/panels.h"
 #include "sdk/entries/skin.h"
+#include "tests/support/files.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/test_host.h"
 #include "tests/support/user.h"
@@ -84,6 +85,19 @@ TEST_F(Window, ALockedFileAsksForItsPasswordUntilItIsRight)
     guesses = QStringList{"wrong", "secret"};
     EXPECT_TRUE(window.openFile(path));
     EXPECT_EQ(HostAppCountDocuments(), 1);
+}
+
+TEST_F(Window, AFileThatCannotBeOpenedIsReportedForWhatItIs)
+{
+    MainWindow& window = test::openWindow(desktop());
+    const QString damaged = scratchPath("damaged.pdf");
+    test::writeFile(damaged, "%PDF-1.7\nno more");
+    const test::MessageAnswerer user(QMessageBox::Ok);
+    EXPECT_FALSE(window.openFile(scratchPath("missing.pdf")));
+    EXPECT_FALSE(window.openFile(damaged));
+    EXPECT_THAT(user.texts(), ElementsAre(scratchPath("missing.pdf") + " does not exist.",
+                                          damaged + " could not be opened as a PDF."));
+    EXPECT_EQ(HostAppCountDocuments(), 0);
 }
 
 TEST_F(Window, ChangingTheSkinMovesNothing)

@@ -1,0 +1,94 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kProgramEnd = 60'000;
+
+/// The first display number above the usual ones with no server behind it: Xvfb starts at 99, and each server keeps a
+/// lock file while it runs.
+QString unreachableDisplay()
+{
+    for (int number = 99;; ++number) {
+        if (!QFile::exists(QString("/tmp/.X%1-lock").arg(number))
+            && !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)))
+            return QString(":%1").arg(number);
+    }
+}
+
+/// This process's environment with none of what tells Qt where to show windows, and with \p display instead.
+QProcessEnvironment environmentWith(const QStringList& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        environment.remove(name);
+    for (const QString& setting : display)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    return environment;
+}
+
+struct Outcome {
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+/// What the program does with \p arguments, started where \p display is all it has of a display.
+Outcome run(const QStringList& arguments, const QStringList& display)
+{
+    QProcess program;
+    program.setProcessEnvironment(environmentWith(display));
+    program.start(DEVHOST_PROGRAM, arguments);
+    const bool ended = program.waitForFinished(kProgramEnd);
+    EXPECT_TRUE(ended) << "still running";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "crashed";
+    if (!ended)
+        program.kill();
+    return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+/// Stale settings that a shell may hold after its session ended, and none.
+std::vector<QStringList> displaysThatCannotBeUsed()
+{
+    return {{"DISPLAY=" + unreachableDisplay()},
+            {"WAYLAND_DISPLAY=wayland-gone", "XDG_RUNTIME_DIR=" + QDir::tempPath()},
+            {}};
+}
+
+TEST(Program, ExplainsADisplayThatCannotBeUsedAndWhatToDo)
+{
+    for (const QStringList& display : displaysThatCannotBeUsed()) {
+        SCOPED_TRACE(display.join(' ').toStdString());
+        const Outcome outcome = run({}, display);
+        EXPECT_EQ(outcome.exitCode, 1);
+        const QString expected = display.isEmpty() ? "there is none here" : "cannot be reached (" + display.first();
+        EXPECT_TRUE(outcome.errors.contains(expected)) << outcome.errors.toStdString();
+        EXPECT_TRUE(outcome.errors.contains("xvfb-run -a ./dev run")) << outcome.errors.toStdString();
+        EXPECT_FALSE(outcome.errors.contains("Reinstalling")) << outcome.errors.toStdString();
+    }
+}
+
+TEST(Program, AnswersItsHelpWithoutADisplay)
+{
+    for (const QStringList& display : displaysThatCannotBeUsed()) {
+        SCOPED_TRACE(display.join(' ').toStdString());
+        for (const char* help : {"--help", "-h", "--help-all"}) {
+            const Outcome outcome = run({"--signed-in", help}, display);
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
+            EXPECT_TRUE(outcome.output.startsWith("Usage: ")) << outcome.output.toStdString();
+            EXPECT_TRUE(outcome.output.contains("--profile <dir>")) << outcome.output.toStdString();
+        }
+    }
+}
+
+TEST(Program, TakesAFileNamedLikeTheHelpAfterTheEndOfOptionsAsAFile)
+{
+    const Outcome outcome = run({"--", "--help"}, {"DISPLAY=" + unreachableDisplay()});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_FALSE(outcome.output.contains("Usage: "));
+}
+
+} // namespace
