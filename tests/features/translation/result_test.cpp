@@ -339,4 +339,18 @@ TEST_F(TranslationResult, LosesNoLetterOrDigitOnOddPagesWhateverTheAnswer)
     }
 }
 
+TEST_F(TranslationResult, ADotRightBeforeALabelStaysADotAndIsNoText)
+{
+    // A graph's vertex drawn as a letter of no width, and its label close enough to be on one line with it.
+    constexpr QPointF kVertex(300, 403);
+    open(PdfBuilder().page({"The graph"}).dot(kVertex).text("B", {305, 400}, 10));
+    EXPECT_THAT(translateAsIs("1"), ElementsAre("The graph", "B"));
+
+    constexpr qreal kScale = 2;
+    const QImage translated = render(1, kScale);
+    const QPoint centre((kVertex * kScale).toPoint().x(), translated.height() - (kVertex * kScale).toPoint().y());
+    EXPECT_NE(translated.pixelColor(centre), Qt::white);
+    EXPECT_EQ(ink(translated), ink(render(0, kScale)));
+}
+
 } // namespace
