@@ -53,7 +53,8 @@ public:
     std::string cancelTranslate(const std::string& params);
     /// Sends the next page, unless one is pending. A job stays cancelled, so each call gets it one page further.
     std::string continueTranslate(const std::string& params);
-    /// Shows the result of a job of the active document; of a cancelled job, the pages that were sent so far.
+    /// Shows the result of a job of the active document; of a cancelled job, the pages that were sent so far. Does
+    /// nothing while it is showing one already.
     std::string viewTranslation(const std::string& params);
 
     /// Ends the document's jobs and deletes their files.
@@ -129,6 +130,8 @@ private:
     IAsstTranslateHandler* handler;
     /// Each document's jobs with their ids, oldest first.
     std::map<_t_ZK_Document*, Jobs> transData;
-    /// A QPointer to it tells whether the engine outlived a modal question.
+    /// A QPointer to it tells whether the engine outlived a modal question, or the events of opening a document.
     QObject m_lifetime;
+    /// While a result is being shown. A View pressed meanwhile does nothing.
+    bool m_viewing = false;
 };

@@ -6,6 +6,7 @@
 #include "sdk/entries/document.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 CAsstTranslate::CAsstTranslate(IAsstTranslateHandler* handler)
     : handler(handler)
@@ -86,11 +87,23 @@ std::string CAsstTranslate::continueTranslate(const std::string& params)
 
 std::string CAsstTranslate::viewTranslation(const std::string& params)
 {
+    // The editor may run the page's calls while it opens a file, and a second View would open a second tab.
+    if (m_viewing)
+        return {};
     forgetClosedDocuments();
     std::string translateId = GetTranslateIDFromJson(params);
     _t_ZK_Document* document = HostAppGetActiveDocument();
-    if (TransDocData* job = GetTransData(document, translateId))
-        showResult(document, *job, translateId);
+    TransDocData* job = GetTransData(document, translateId);
+    if (!job)
+        return {};
+
+    const QPointer<QObject> engine(&m_lifetime);
+    const auto viewed = qScopeGuard([&] {
+        if (engine)
+            m_viewing = false;
+    });
+    m_viewing = true;
+    showResult(document, *job, translateId);
     return {};
 }
 

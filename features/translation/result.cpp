@@ -58,6 +58,13 @@ bool showsFile(_t_ZK_Document* document, const std::wstring& path)
            && QFileInfo(QString::fromStdWString(filePathOf(document))) == QFileInfo(QString::fromStdWString(path));
 }
 
+/// Unless the user has changed it.
+void closeUnchanged(_t_ZK_Document* tab, const std::wstring& path)
+{
+    if (showsFile(tab, path) && !HostDocumentIsModified(tab))
+        HostDocumentClose(tab, 0, 0, 0);
+}
+
 } // namespace
 
 bool CAsstTranslate::TranslateDocFinish(_t_ZPD_Document* working, TransDocData* job)
@@ -106,8 +113,8 @@ void CAsstTranslate::SetFacingPageLayout(_t_ZPD_Document* pdf)
     HostPdfDictSetElement(catalog, "PageLayout", HostPdfNameNew("TwoColumnLeft"), pdf);
 }
 
-/// Opening and closing documents set off the editor's events, which may end the job or the engine; each step makes
-/// sure that both are still there.
+/// Opening and closing documents set off the editor's events, which may end the job or the engine, or close tabs;
+/// each step makes sure that what it uses is still there.
 void CAsstTranslate::showResult(_t_ZK_Document* document, TransDocData& job, const std::string& translateId)
 {
     const std::wstring path = job.resultPath();
@@ -121,23 +128,42 @@ void CAsstTranslate::showResult(_t_ZK_Document* document, TransDocData& job, con
 
     const QPointer<QObject> engine(&m_lifetime);
     const auto jobIsThere = [&] { return engine && holds(&job); };
+    const auto showInATabOfItsOwn = [&] {
+        return showWithout(job.pages, job.viewTranslationOnly ? 1 : 2, path, title);
+    };
     const int write = job.resultWrites;
     _t_ZK_Document* previous = showsFile(job.resultTab, path) ? job.resultTab : nullptr;
-    if (previous && job.resultTabWrite == write && showFile(path, title) == previous)
-        return;
-    if (previous && jobIsThere() && !HostDocumentIsModified(previous))
-        HostDocumentClose(previous, 0, 0, 0);
-    if (!jobIsThere())
-        return;
-
-    // A tab that is left shows an older result with the user's changes, and the editor might bring it to the front in
-    // place of the file.
-    const std::vector<_t_ZK_Document*> open = openDocuments();
-    const bool olderIsShown =
-        std::any_of(open.begin(), open.end(), [&](_t_ZK_Document* tab) { return showsFile(tab, path); });
-    _t_ZK_Document* shown = unfinished || olderIsShown
-                                ? showWithout(job.pages, job.viewTranslationOnly ? 1 : 2, path, title)
-                                : showFile(path, title);
+    _t_ZK_Document* shown = nullptr;
+    if (previous && job.resultTabWrite == write) {
+        // The editor brings the tab to the front, or opens the file in a new one when it has changed since; or it
+        // takes an older tab with the user's changes for the file, and the file needs a tab of its own once more.
+        const std::vector<_t_ZK_Document*> before = openDocuments();
+        shown = showFile(path, title);
+        if (!shown || shown == previous || !jobIsThere())
+            return;
+        if (std::find(before.begin(), before.end(), shown) != before.end()) {
+            shown = showInATabOfItsOwn();
+            if (!shown || !jobIsThere())
+                return;
+        }
+        closeUnchanged(previous, path);
+    } else {
+        // The editor might only bring the tab of an older result to the front, so that goes first; but only for a
+        // file that can be shown in its place.
+        if (previous && !HostDocumentIsModified(previous)) {
+            if (!sdk::PdfDocument(HostPdfDocumentOpen(path.c_str(), "")))
+                return;
+            HostDocumentClose(previous, 0, 0, 0);
+            if (!jobIsThere())
+                return;
+        }
+        // A tab that is left shows an older result with the user's changes, and the editor might bring it to the
+        // front in place of the file.
+        const std::vector<_t_ZK_Document*> open = openDocuments();
+        const bool olderIsShown =
+            std::any_of(open.begin(), open.end(), [&](_t_ZK_Document* tab) { return showsFile(tab, path); });
+        shown = unfinished || olderIsShown ? showInATabOfItsOwn() : showFile(path, title);
+    }
     if (shown && jobIsThere()) {
         job.resultTab = shown;
         job.resultTabWrite = write;

@@ -38,11 +38,17 @@ bool isBlank(const fz_stext_char& character)
     return QChar::isSpace(static_cast<uint>(validCharacter(character.c)));
 }
 
-/// A glyph that moves the pen on by nothing, such as the vertex of a graph drawn as a dot. A mark that sits on a letter
-/// has none either, so only a piece of a line whose glyphs all have none is no text.
 bool hasWidth(const fz_stext_char& character)
 {
     return character.quad.lr.x != character.quad.ll.x || character.quad.lr.y != character.quad.ll.y;
+}
+
+/// A glyph that moves the pen on by nothing, such as the vertex of a graph drawn as a dot, is no text, even beside
+/// letters; unless it is a mark that sits on the letter before it, as an accent may. Only a piece of a line whose
+/// glyphs all have no width is no text at all.
+bool isText(const fz_stext_char& character)
+{
+    return hasWidth(character) || QChar::isMark(static_cast<uint>(validCharacter(character.c)));
 }
 
 /// One of the characters in the font, size and colour that most of \p inked share, which a line's few letters in
@@ -62,8 +68,8 @@ const fz_stext_char& mostCommonOf(const std::vector<const fz_stext_char*>& inked
     return *common;
 }
 
-/// The text of the characters from \p first up to \p end, whose baseline lies at \p baseline in the space that
-/// \p fromView maps to. A mark that is set smaller and raised, such as a note's, is given in its raised form.
+/// The text of the characters from \p first up to \p end that are text, whose baseline lies at \p baseline in the space
+/// that \p fromView maps to. A mark that is set smaller and raised, such as a note's, is given in its raised form.
 QString textOf(const fz_stext_char* first, const fz_stext_char* end, const fz_stext_char& common, fz_matrix fromView,
                float baseline)
 {
@@ -72,6 +78,8 @@ QString textOf(const fz_stext_char* first, const fz_stext_char* end, const fz_st
     constexpr float kLeastRise = 0.2F;
     std::wstring text;
     for (const fz_stext_char* character = first; character != end; character = character->next) {
+        if (!isText(*character))
+            continue;
         const auto code = static_cast<uint>(validCharacter(character->c));
         const float rise = baseline - fz_transform_point(character->origin, fromView).y;
         const bool isMark = character->size < kLargestMark * common.size && rise > kLeastRise * common.size;
@@ -88,9 +96,12 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const fz_stex
     std::vector<const fz_stext_char*> inked;
     fz_rect inView = fz_empty_rect;
     for (const fz_stext_char* character = first; character != end; character = character->next) {
-        inView = fz_union_rect(inView, fz_rect_from_quad(character->quad));
-        if (!isBlank(*character))
+        // What is no text stays on the page, unless it lies among the letters; so do blanks at the ends, which MuPDF
+        // may put between a dot and a letter.
+        if (isText(*character) && !isBlank(*character)) {
+            inView = fz_union_rect(inView, fz_rect_from_quad(character->quad));
             inked.push_back(character);
+        }
     }
     if (std::none_of(inked.begin(), inked.end(), [](const fz_stext_char* character) { return hasWidth(*character); }))
         return block;

@@ -94,9 +94,11 @@ bool fill(Paragraph& paragraph, const std::vector<Word>& words, const TextBlock&
 std::optional<Paragraph> typeset(const QString& text, const TextBlock& block, GlyphStore& store)
 {
     Paragraph paragraph{block.style.size, {}};
-    if (!qIsFinite(paragraph.size) || paragraph.size <= 0)
+    const QString simplified = text.simplified();
+    // A blank text would only leave the block's place empty.
+    if (simplified.isEmpty() || !qIsFinite(paragraph.size) || paragraph.size <= 0)
         return std::nullopt;
-    const std::vector<Word> words = wordsOf(text.simplified(), block.style, store);
+    const std::vector<Word> words = wordsOf(simplified, block.style, store);
     for (bool fits = fill(paragraph, words, block); !fits; fits = fill(paragraph, words, block)) {
         if (paragraph.size <= kSmallestSize)
             return std::nullopt;

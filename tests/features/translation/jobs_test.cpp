@@ -200,3 +200,79 @@ TEST_F(TranslationJobs, NoJobPassesToTheNextDocumentThatItsHandleHolds)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TranslationJobs, ViewKeepsOneTabOfTheResultWhateverBecameOfItsFile)
+{
+    open(PdfBuilder().pages(1));
+    start("1");
+    answerAll();
+    EXPECT_THAT(view(), ElementsAre("Page 1", "fr Page 1"));
+
+    // The editor opens a file that has changed since its tab was opened in a new tab.
+    const QString path = resultPath();
+    QFile result(path);
+    ASSERT_TRUE(result.open(QIODevice::ReadWrite)
+                && result.setFileTime(QDateTime::currentDateTime().addSecs(60), QFile::FileModificationTime));
+    result.close();
+    EXPECT_THAT(view(), ElementsAre("Page 1", "fr Page 1"));
+    ASSERT_THAT(editor().documents(), SizeIs(2));
+
+    // Without a file to show in its place, the tab stays.
+    devhost::Document* shown = editor().documents().back().get();
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_THAT(view(), ElementsAre("nothing is shown"));
+    ASSERT_TRUE(result.open(QIODevice::WriteOnly) && result.write("%PDF-1.7 and no more") > 0);
+    result.close();
+    EXPECT_THAT(view(), ElementsAre("nothing is shown"));
+    EXPECT_TRUE(editor().isOpen(shown));
+}
+
+TEST_F(TranslationJobs, AViewWhileAResultOpensDoesNothing)
+{
+    open(PdfBuilder().pages(1));
+    start("1");
+    answerAll();
+    int views = 0;
+    QObject::connect(&editor(), &devhost::Editor::opened, [&] {
+        if (views++ == 0)
+            engine->viewTranslation(job());
+    });
+    EXPECT_THAT(view(), ElementsAre("Page 1", "fr Page 1"));
+    EXPECT_THAT(editor().documents(), SizeIs(2));
+}
+
+TEST_F(TranslationJobs, TheEventsOfAViewMayEndTheJobOrTheEngine)
+{
+    using Signal = void (devhost::Editor::*)(_t_ZK_Document*);
+    for (const Signal signal : {&devhost::Editor::opened, &devhost::Editor::activated, &devhost::Editor::closed}) {
+        for (const bool endsTheEngine : {false, true}) {
+            devhost::Document* source = open(PdfBuilder().pages(2));
+            start("1-2");
+            engine->cancelTranslate(job());
+            answer();
+            view();
+            engine->continueTranslate(job());
+            answerAll();
+
+            // The view closes the tab of the part, and opens one of the whole.
+            const QMetaObject::Connection ending = QObject::connect(&editor(), signal, [&] {
+                if (endsTheEngine)
+                    engine.reset();
+                else if (engine)
+                    engine->OnDocClose(source);
+            });
+            engine->viewTranslation(job());
+            QObject::disconnect(ending);
+            EXPECT_THAT(jobFiles(), IsEmpty());
+
+            for (const auto& document : std::vector(editor().documents()))
+                editor().close(document.get());
+            if (!engine)
+                engine.emplace(this);
+        }
+    }
+}
+
+} // namespace

@@ -7,6 +7,8 @@
 #include <QScopeGuard>
 #include <QTextDocument>
 
+#include <functional>
+#include <map>
 #include <utility>
 
 namespace {
@@ -279,6 +281,76 @@ TEST_F(TranslationResult, SetsANotesMarkSmallerAndRaisedAsItWas)
     EXPECT_NEAR(translated.width(), source.width(), kScale);
     EXPECT_NEAR(translated.top(), source.top(), kScale);
     EXPECT_NEAR(translated.bottom(), source.bottom(), kScale);
+}
+
+} // namespace
+
+namespace {
+
+/// How often each letter and digit occurs in the text, a raised one counted as itself.
+std::map<QChar, int> lettersAndDigitsOf(const QString& text)
+{
+    std::map<QChar, int> counts;
+    for (const QChar character : text.normalized(QString::NormalizationForm_KC)) {
+        if (character.isLetterOrNumber())
+            ++counts[character];
+    }
+    return counts;
+}
+
+TEST_F(TranslationResult, LosesNoLetterOrDigitOnOddPagesWhateverTheAnswer)
+{
+    QByteArray notes;
+    for (int line = 0; line < 10; ++line) {
+        notes += "BT /F1 10 Tf 72 " + QByteArray::number(700 - 15 * line) + " Td ";
+        for (int word = 0; word < 8; ++word)
+            notes +=
+                "(word) Tj /F1 6 Tf 4 Ts (" + QByteArray::number((line + word) % 10) + ") Tj 0 Ts /F1 10 Tf ( ) Tj ";
+        notes += "ET\n";
+    }
+    PdfBuilder pdf;
+    pdf.page({"A line to translate"}).text("Tiny print", {72, 600}, 0.05).text("Small print", {72, 580}, 0.5);
+    pdf.page({}, {14400, 14400}).text("Huge print", {72, 7000}, 3000).text("Usual print", {72, 100});
+    pdf.page({"A page of no size"}, {0, 0});
+    pdf.page({"Beside texts out of all bounds"})
+        .contents("BT /F1 1 Tf 1e30 0 0 1e30 0 0 Tm (Vast) Tj ET BT /F1 1e38 Tf 1e38 0 0 1e38 10 10 Tm (Endless) Tj ET "
+                  "BT /F1 12 Tf 0 0 0 0 100 100 Tm (Flat) Tj ET");
+    pdf.page().contents(notes);
+    open(pdf);
+
+    const std::pair<const char*, std::function<std::string(const std::string&)>> answers[] = {
+        {"the usual", translate},
+        {"too long for any place",
+         [](const std::string& text) { return QByteArray::fromStdString(text).repeated(30).toStdString(); }},
+        {"blank", [](const std::string& text) { return text.size() % 2 ? std::string() : std::string(" \n "); }},
+    };
+    for (const auto& [answer, translation] : answers) {
+        translate = translation;
+        start("1-5");
+        answerAll();
+        const QStringList pages = result();
+        ASSERT_EQ(pages.size(), 10) << answer;
+        for (int page = 0; page < 5; ++page) {
+            std::map<QChar, int> translated = lettersAndDigitsOf(pages[2 * page + 1]);
+            for (const auto& [character, count] : lettersAndDigitsOf(pages[2 * page]))
+                EXPECT_GE(translated[character], count)
+                    << QString(character).toStdString() << " was lost on page " << page + 1 << " from " << answer;
+        }
+    }
+}
+
+TEST_F(TranslationResult, ADotRightBeforeALabelStaysADotAndIsNoText)
+{
+    // A graph's vertex drawn as a letter of no width, and its label close enough to be on one line with it.
+    constexpr QPointF kVertex(300, 403);
+    open(PdfBuilder().page({"The graph"}).dot(kVertex).text("B", {305, 400}, 10));
+    EXPECT_THAT(translateAsIs("1"), ElementsAre("The graph", "B"));
+
+    constexpr qreal kScale = 2;
+    const QImage translated = render(1, kScale);
+    const QPoint centre((kVertex * kScale).toPoint().x(), translated.height() - (kVertex * kScale).toPoint().y());
+    EXPECT_NE(translated.pixelColor(centre), Qt::white);
+    EXPECT_EQ(ink(translated), ink(render(0, kScale)));
 }
 
 } // namespace
