@@ -59,6 +59,8 @@ protected:
     {
         page->run("question.value = " + test::WebPage::quoted(question));
         page->click("#ask .primary");
+        // A click reaches the page later than a script, which could change the question first.
+        page->waitUntil("question.value === ''");
     }
 
     struct Chat {

@@ -9,7 +9,8 @@ const RECHECK_MILLISECONDS = 1000;
 let facts;
 const listeners = [];
 
-const factsOf = data => data?.id ? {id: data.id, fileName: data.fileName, pageCount: data.pageCount} : undefined;
+/** A document without a file has an empty id. */
+const factsOf = data => data ? {id: data.id ?? '', fileName: data.fileName, pageCount: data.pageCount} : undefined;
 const sameFacts = (a, b) => a?.id === b?.id && a?.fileName === b?.fileName && a?.pageCount === b?.pageCount;
 
 function become(data) {

@@ -31,8 +31,10 @@ function passagesOf(content) {
                 collect(member, pageIndex, box);
         }
     };
-    for (const {pageIndex, elements} of content?.pages ?? [])
-        collect(elements, pageIndex);
+    for (const page of Array.isArray(content?.pages) ? content.pages : []) {
+        if (Number.isInteger(page?.pageIndex))
+            collect(page.elements, page.pageIndex);
+    }
     return passages;
 }
 

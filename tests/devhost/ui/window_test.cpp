@@ -93,6 +93,7 @@ TEST_F(Window, StatesAndTheFilePageAreReported)
 {
     MainWindow& window = test::openWindow(desktop());
     static std::vector<std::string> heard;
+    heard.clear();
     _zk_appevent_callbacks_ events;
     events.OnWindowStateChanged = [](void*, _ZK_WindowState_ state) { heard.push_back(std::to_string(state)); };
     events.OnEnterFullScreen = [](void*) { heard.emplace_back("enter"); };
