@@ -1,6 +1,9 @@
 #include "devhost/editor/text_selection.h"
 
 #include "devhost/editor/document.h"
+#include "devhost/pdf/line_ends.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <climits>
@@ -25,6 +28,19 @@ std::vector<sdk::CharRange> tidied(std::vector<sdk::CharRange> ranges, int chara
             result.push_back(range);
     }
     return result;
+}
+
+/// The lines of a page's text as a reader sees them: a word that a line's end hyphenated is whole again, and every
+/// other line keeps its line feed.
+std::wstring joinedLines(const std::wstring& text)
+{
+    const QStringList lines = QString::fromStdWString(text).split('\n');
+    QString joined = lines.front();
+    for (int i = 1; i < lines.size(); ++i) {
+        if (!pdf::joinHyphenated(joined, lines[i]))
+            joined += '\n' + lines[i];
+    }
+    return joined.toStdWString();
 }
 
 } // namespace
@@ -74,7 +90,7 @@ std::wstring _t_ZK_TextSelection::text() const
         for (const sdk::CharRange range : ranges) {
             if (!text.empty() && text.back() != L'\n')
                 text += L'\n';
-            text += m_document.page(index)->text().text(range.first, range.last - range.first + 1);
+            text += joinedLines(m_document.page(index)->text().text(range.first, range.last - range.first + 1));
         }
     }
     return text;

@@ -42,7 +42,8 @@ public:
     bool selectFirst(const std::wstring& text);
     void clear() { setRanges({}); }
 
-    /// Separate ranges are on lines of their own.
+    /// Separate ranges are on lines of their own. A word that a line's end hyphenated is whole, as a translation reads
+    /// it; every other line ends with a line feed.
     std::wstring text() const;
     /// One rectangle of PDF space for each selected stretch of a line.
     std::vector<devhost::Rect> rects(int pageIndex) const;

@@ -54,6 +54,9 @@ struct Command {
     void (*run)(Target);
     Test enabled = nullptr; ///< Asked only while there is a document. Null for a command that needs none.
     Test checked = nullptr; ///< Null for a command that is no switch.
+    /// Its shortcut works in every window, the plug-in's floating ones too, and not only in a main window. Only for a
+    /// command that needs no document: one action serves all windows, and it is never disabled.
+    bool everywhere = false;
 };
 
 bool anyDocument(Target)
@@ -150,7 +153,8 @@ const Command kCommands[] = {
         [](Target t) { t.window.saveAs(t.document()); }, anyDocument},
     {kFilePage, "File_Close", "Close", "close", "Ctrl+W",
         [](Target t) { t.window.closeDocument(t.document()); }, anyDocument},
-    {kFilePage, "File_Quit", "Quit", "quit", "Ctrl+Q", [](Target) { QApplication::closeAllWindows(); }},
+    {kFilePage, "File_Quit", "Quit", "quit", "Ctrl+Q", [](Target) { QApplication::closeAllWindows(); },
+        nullptr, nullptr, true},
 
     {kFile, "Open", "Open", "open", "Ctrl+O", open},
     {kFile, "Save", "Save", "save", "Ctrl+S", save, isModified},
@@ -205,10 +209,36 @@ void run(const Command& command, MainWindow& window)
     command.run({window});
 }
 
+QString actionName(const Command& command)
+{
+    return QStringLiteral("Ribbon_Action_") + command.name;
+}
+
+/// The one action of a command that works everywhere, which every window shows. With an action for each window, an
+/// application's shortcut would be ambiguous, and do nothing, as soon as there were two windows.
+QAction* sharedAction(const Command& command, MainWindow& window)
+{
+    Desktop& desktop = window.desktop();
+    auto* action = desktop.findChild<QAction*>(actionName(command), Qt::FindDirectChildrenOnly);
+    if (!action) {
+        action = new QAction(icon(command.icon), command.title, &desktop);
+        action->setObjectName(actionName(command));
+        action->setShortcut(QKeySequence(command.shortcut));
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        QObject::connect(action, &QAction::triggered, &desktop,
+                         [&command, &desktop] { run(command, desktop.currentWindow()); });
+    }
+    window.addAction(action); // A shortcut works only while a widget that holds its action is visible.
+    return action;
+}
+
 QAction* makeAction(const Command& command, MainWindow& window)
 {
+    if (command.everywhere)
+        return sharedAction(command, window);
+
     auto* action = new QAction(icon(command.icon), command.title, &window);
-    action->setObjectName(QStringLiteral("Ribbon_Action_") + command.name);
+    action->setObjectName(actionName(command));
     action->setShortcut(QKeySequence(command.shortcut));
     action->setCheckable(command.checked);
     window.addAction(action); // For its shortcut to work on every page of the ribbon.

@@ -32,6 +32,43 @@ protected:
         return sent.take(name);
     }
 
+    /// Holds each chat request, to be answered by the test.
+    void OnAsyncDispatchFun(const wchar_t* module, const wchar_t* name, const wchar_t* params,
+                            const wchar_t* callback) override
+    {
+        if (QString::fromWCharArray(name) != "getDocContent")
+            return WebViewTest::OnAsyncDispatchFun(module, name, params, callback);
+        chats.append({QJsonDocument::fromJson(QString::fromWCharArray(params).toUtf8()).object(),
+                      QString::fromWCharArray(callback)});
+    }
+
+    void answerChat(int index, const QString& reply)
+    {
+        view->postJavascript(chats.at(index).callback + '(' + reply + ");");
+    }
+
+    /// Stands in for the plug-in: the pushes and the replies of another active document.
+    void activate(const QString& fileName, int pageCount)
+    {
+        const QString facts = QString(R"({"fileName":"%1","id":"/%1","pageCount":%2})").arg(fileName).arg(pageCount);
+        replies["getMetaData"] = replies["getDocInfo"] = R"({"data":)" + facts + "}";
+        push(R"({"name":"changeDoc","data":)" + facts + "}");
+    }
+
+    void ask(const QString& question)
+    {
+        page->run("question.value = " + test::WebPage::quoted(question));
+        page->click("#ask .primary");
+        // A click reaches the page later than a script, which could change the question first.
+        page->waitUntil("question.value === ''");
+    }
+
+    struct Chat {
+        QJsonObject request;
+        QString callback;
+    };
+    QList<Chat> chats;
+
     QMap<QString, QJsonObject> sent;
     QMap<QString, QString> replies{
         {"getMetaData", R"({"data":{"fileName":"report.pdf","pageCount":3}})"},
@@ -126,6 +163,101 @@ TEST_F(StandInPage, TheConsoleCallsEveryFunctionAndHidesTheToken)
 
     page->run("list.value = 'getDocText'; document.getElementById('call-async').click()");
     page->waitUntil("reply.textContent.includes('one two')");
+}
+
+TEST_F(StandInPage, EachTabFollowsTheActiveDocument)
+{
+    replies["translateDoc"] = R"({"data":{"code":0}})";
+    open("?type=aiDialog");
+    page->click("[data-tab=translation]");
+    page->click("#translate");
+    const QString job = waitForCall("translateDoc")["translate_id"].toString();
+    push(R"({"name":"translateProgress","data":{"doneCount":3,"errorCount":0,"translate_id":")" + job + "\"}}");
+    page->waitUntil("document.getElementById('job-status').innerText === 'Finished: 3 of 3 pages.'");
+    page->run("list = document.getElementById('function'); list.value = 'getDocContent'; list.onchange()");
+
+    activate("notes.pdf", 1);
+    page->waitUntil("document.getElementById('document').innerText === 'notes.pdf · 1 page'");
+    EXPECT_EQ(page->run("document.getElementById('job').hidden"), true);
+    EXPECT_THAT(page->run("parameters.value").toString().toStdString(), testing::HasSubstr(R"("/notes.pdf")"));
+
+    page->run("parameters.value = '{\"id\":\"mine\"}'");
+    activate("report.pdf", 3);
+    page->waitUntil("!document.getElementById('job').hidden");
+    EXPECT_EQ(page->text("#job-status"), "Finished: 3 of 3 pages.");
+    EXPECT_EQ(page->run("parameters.value"), R"({"id":"mine"})");
+    page->click("#view");
+    EXPECT_EQ(waitForCall("viewTranslation")["translate_id"].toString(), job);
+
+    // Nothing is pushed when pages go, so the page asks again.
+    replies["getMetaData"] = R"({"data":{"fileName":"report.pdf","pageCount":2}})";
+    page->waitUntil("document.getElementById('document').innerText === 'report.pdf · 2 pages'");
+    page->click("[data-tab=translation]");
+    page->click("#translate");
+    EXPECT_EQ(waitForCall("translateDoc")["pageRange"].toString(), "1-2");
+
+    replies["getMetaData"] = replies["getDocInfo"] = "";
+    push(R"({"name":"closeDoc","data":"/report.pdf"})");
+    page->waitUntil("document.getElementById('document').innerText === 'No document'");
+    EXPECT_EQ(page->run("[document.getElementById('job').hidden, translate.disabled]"), QVariantList({true, true}));
+}
+
+TEST_F(StandInPage, AQuestionIsAnsweredByThePassagesThatHoldItsWords)
+{
+    open("?type=aiDialog");
+    ask("When does the tide rise?");
+    ask("Where is the lighthouse?");
+    ASSERT_TRUE(test::waitUntil([&] { return page->run("document.querySelectorAll('.answer').length") == 2; }));
+    ASSERT_EQ(chats.size(), 1) << "One read serves both questions";
+    EXPECT_EQ(chats[0].request, (QJsonObject{{"id", "/report.pdf"}}));
+
+    answerChat(0, R"({"data":{"meta":{"fileName":"report.pdf","page":3},"pages":[
+        {"pageIndex":0,"elements":[{"type":"header1","rect":[750,730,72,300],"data":{"content":"Tides"}},
+            {"type":"list","rect":[700,600,72,500],"data":{"listItems":[{"rect":[700,680,72,500],"content":"Boats",
+                "sublist":[{"rect":[670,650,90,500],"content":"The lighthouse warns them","sublist":null}]}]}}]},
+        {"pageIndex":1,"elements":null},
+        {"pageIndex":2,"elements":[{"type":"sections","rect":[700,100,72,540],"data":{"elements":[
+            {"type":"paragraph","rect":[712,698,72,110],"data":{"content":"The tide rises twice a day."}},
+            {"type":"table","rect":[500,400,72,540],"data":{"rows":[{"cells":[
+                {"rect":[500,480,72,200],"kind":"column","rowspan":-1,"colspan":-1,"content":"High tide"}]}]}}]}}]}]}})");
+    page->waitUntil("document.querySelectorAll('.answer .reference').length === 4");
+
+    const QStringList references = page->run("[...document.querySelectorAll('.answer .reference')]"
+                                             ".map(reference => reference.innerText)")
+                                       .toStringList();
+    EXPECT_EQ(references, QStringList({"Page 3: The tide rises twice a day.", "Page 1: Tides", "Page 3: High tide",
+                                       "Page 1: The lighthouse warns them"}));
+    EXPECT_THAT(page->text(".answer p").toStdString(), testing::HasSubstr("best of the 5 passages of report.pdf"));
+
+    page->click(".answer .reference");
+    const QJsonObject cited = waitForCall("clickDocumentQAReference");
+    EXPECT_EQ(cited["source"],
+              (QJsonArray{QJsonObject{{"pageIndex", 2}, {"rects", QJsonArray{QJsonArray{712, 698, 72, 110}}}}}));
+
+    ask("Anything?");
+    ASSERT_TRUE(test::waitUntil([&] { return chats.size() == 2; }));
+    answerChat(1, R"({"data":""})");
+    page->waitUntil("document.querySelector('.answer:last-child p').innerText === 'report.pdf could not be read.'");
+}
+
+TEST_F(StandInPage, AQuestionMayBeAboutAnAttachmentAndEndsWhenItsDocumentCloses)
+{
+    replies["getAttachmentsInfo"] = R"({"data":[{"fileName":"plan.pdf","fileType":"pdf","id":"17","pageCount":2}]})";
+    open("?type=aiDialog");
+    ASSERT_EQ(page->run("about.hidden"), false);
+    page->run("source.value = 1");
+    ask("What is planned?");
+    ASSERT_TRUE(test::waitUntil([&] { return chats.size() == 1; }));
+    EXPECT_EQ(chats[0].request["id"], "17");
+
+    push(R"({"name":"closeDoc","data":"/report.pdf"})");
+    page->waitUntil("document.querySelector('.answer p').innerText === 'plan.pdf was closed before it could be read.'");
+    ask("What is planned?");
+    EXPECT_TRUE(test::waitUntil([&] { return chats.size() == 2; })) << "The closed read is not waited for again";
+
+    replies.remove("getAttachmentsInfo");
+    activate("notes.pdf", 1);
+    page->waitUntil("about.hidden");
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "tests/support/chat_workers.h"
 #include "tests/support/linked_plugin.h"
 
+#include <QApplication>
+#include <QShortcutEvent>
+#include <QTest>
+#include <QWebEngineView>
+
 namespace {
 
 using devhost::AppEvents;
@@ -168,6 +173,45 @@ TEST_F(Windows, TheHostMayDestroyTheirParentsFirst)
     openAnother();
     desktop().setDarkSkin(true);
     EXPECT_EQ(openAssistant().callJson("getUser")["ret"], 0);
+}
+
+/// Counts the shortcuts that reach an action, and keeps them from triggering it.
+class ShortcutCatcher : public QObject
+{
+public:
+    explicit ShortcutCatcher(QObject* action) { action->installEventFilter(this); }
+
+    int caught = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        caught += static_cast<QShortcutEvent*>(event)->isAmbiguous() ? 0 : 1;
+        return true;
+    }
+};
+
+TEST_F(Windows, CtrlQQuitsFromEveryWindowTheAssistantsToo)
+{
+    devhost::MainWindow& first = desktop().currentWindow();
+    test::openWindow(desktop());
+    test::WebPage pane = openAssistant();
+    test::WebPage tip(showTip());
+    tip.waitUntilLoaded();
+    QAction* quit = desktop().findChild<QAction*>("Ribbon_Action_File_Quit");
+    ASSERT_TRUE(quit);
+    const ShortcutCatcher catcher(quit);
+
+    for (QWidget* widget :
+         {static_cast<QWidget*>(&first), pane.engine()->view()->focusProxy(), tip.engine()->view()->focusProxy()}) {
+        widget->activateWindow();
+        widget->setFocus();
+        ASSERT_TRUE(test::waitUntil([&] { return QApplication::focusWidget() == widget; }));
+        QTest::keyClick(widget, Qt::Key_Q, Qt::ControlModifier);
+    }
+    EXPECT_EQ(catcher.caught, 3);
 }
 
 } // namespace

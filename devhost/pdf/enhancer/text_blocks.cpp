@@ -2,6 +2,7 @@
 
 #include "devhost/pdf/enhancer/key_index.h"
 #include "devhost/pdf/enhancer/lines.h"
+#include "devhost/pdf/line_ends.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,25 +42,11 @@ bool continues(const TextBlock& block, const fz_rect& last, const TextBlock& lin
     return step < usualStep + kLineStepTolerance * size;
 }
 
-bool isHyphen(QChar character)
-{
-    constexpr char16_t kSoftHyphen = 0xAD;
-    constexpr char16_t kHyphen = 0x2010;
-    return character == '-' || character == kSoftHyphen || character == kHyphen;
-}
-
-/// Appends the next line of a paragraph to \p text. A hyphen between a letter and a small one breaks a word, and
-/// goes; any other hyphen at a line's end joins two words, as in "10-12" or "North-East", so no blank follows it.
+/// Appends the next line of a paragraph to \p text, with a blank between them unless a hyphen joins them.
 void appendLine(QString& text, const QString& next)
 {
-    const int size = text.size();
-    if (size < 2 || !isHyphen(text[size - 1]) || text[size - 2].isSpace() || next.isEmpty()) {
+    if (!joinHyphenated(text, next))
         appendText(text, next);
-        return;
-    }
-    if (text[size - 2].isLetter() && next[0].isLower())
-        text.chop(1);
-    text += next;
 }
 
 void append(TextBlock& block, const TextBlock& line)

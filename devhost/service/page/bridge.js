@@ -35,6 +35,3 @@ window.__dispatchFun = message => listeners.forEach(listener => listener(message
 
 export const onEveryPush = listener => listeners.push(listener);
 export const onPush = (name, listener) => onEveryPush(message => message.name === name && listener(message.data));
-
-/** The active document's id, file name and page count; undefined without one. */
-export const activeDocument = () => call('getDocInfo')?.data;

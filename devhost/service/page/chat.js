@@ -1,7 +1,8 @@
 // Answers the user's AI requests with what can be said without any AI.
 
 import {call, onPush} from './bridge.js';
-import {button, byId, counted, element, row, shortened, showTab} from './dom.js';
+import {addCard} from './cards.js';
+import {byId, counted} from './dom.js';
 
 const ACTIONS = {
     summarize_text: 'Summarize',
@@ -10,7 +11,6 @@ const ACTIONS = {
     spelling: 'Fix spelling and grammar',
     explain: 'Explain',
 };
-const QUOTE_LENGTH = 240;
 
 const wordsIn = text => counted(text.match(/\S+/g)?.length ?? 0, 'word');
 
@@ -21,23 +21,6 @@ function readDocument() {
     const text = call('getDocText')?.data?.content;
     const words = text === undefined ? 'text that could not be read' : wordsIn(text);
     return {text, summary: `${facts.fileName} has ${counted(facts.pageCount, 'page')} and ${words}.`};
-}
-
-function addCard(title, quote, answer, origin) {
-    const status = element('small');
-    const addNote = button('Add as note', () => {
-        const added = call('addToNote', {contents: answer, ...origin})?.ret === 0;
-        status.textContent = added ? 'Added.' : 'It could not be added.';
-    });
-    const card = element('article', {className: 'card answer'},
-        element('h2', {}, title),
-        element('blockquote', {hidden: !quote}, shortened(quote, QUOTE_LENGTH)),
-        element('p', {}, answer),
-        row(addNote, status));
-
-    showTab('chat');
-    byId('chat').append(card);
-    card.scrollIntoView({block: 'nearest'});
 }
 
 let lastRequest;

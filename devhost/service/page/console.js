@@ -1,6 +1,7 @@
 // Calls any bridge function by hand, and shows every push.
 
-import {activeDocument, call, callAsync, callWithText, onEveryPush} from './bridge.js';
+import {activeDocument, onDocumentChange} from './active_document.js';
+import {call, callAsync, callWithText, onEveryPush} from './bridge.js';
 import {byId, element, offerExamples, shortened} from './dom.js';
 import {latestJobId} from './translation.js';
 
@@ -54,6 +55,14 @@ function pretty(value) {
     return shortened(JSON.stringify(value, hideToken, 2), SHOWN_CHARACTERS);
 }
 
+let shownExample;
+
+/** Fills in the parameters of the chosen function's example, which may name the active document. */
+function showExample() {
+    shownExample = JSON.stringify(FUNCTIONS[byId('function').value](), null, 2);
+    byId('parameters').value = shownExample;
+}
+
 function showReply(text) {
     byId('reply').hidden = false;
     byId('reply').textContent = text || '(an empty reply)';
@@ -84,10 +93,12 @@ function showPush(message) {
 
 export function startConsole() {
     onEveryPush(showPush);
-    offerExamples(byId('function'), FUNCTIONS, example => {
-        byId('parameters').value = JSON.stringify(example(), null, 2);
+    offerExamples(byId('function'), FUNCTIONS, () => {
+        showExample();
         byId('reply').hidden = true;
     });
+    // Parameters that the user changed stay as they are.
+    onDocumentChange(() => byId('parameters').value === shownExample && showExample());
     byId('call').onclick = callNow;
     byId('call-async').onclick = callWithCallback;
 }

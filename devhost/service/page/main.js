@@ -1,10 +1,12 @@
 // Shows what the "type" in the page's address asks for: a floating tip, or the pane.
 
+import {activeDocument, followActiveDocument, onDocumentChange} from './active_document.js';
 import {call, onPush} from './bridge.js';
 import {startChat} from './chat.js';
 import {startCommands} from './commands.js';
 import {startConsole} from './console.js';
 import {byId, counted, showTab} from './dom.js';
+import {startQuestions} from './questions.js';
 import {startTranslation} from './translation.js';
 
 const TIPS = {
@@ -26,10 +28,8 @@ function showDocument(facts) {
 }
 
 function followEditor() {
-    showDocument(call('getMetaData')?.data);
-    onPush('changeDoc', showDocument);
-    // The document that is closing may still be the active one, so ask a moment later.
-    onPush('closeDoc', () => setTimeout(() => showDocument(call('getMetaData')?.data)));
+    showDocument(activeDocument());
+    onDocumentChange(showDocument);
 
     const signIn = byId('sign-in');
     signIn.hidden = call('getUser')?.ret === 0;
@@ -47,8 +47,10 @@ function startPane(type) {
         tab.onclick = () => showTab(tab.dataset.tab);
     showTab('chat');
 
+    followActiveDocument();
     startConsole();
     startChat();
+    startQuestions(type);
     startTranslation();
     startCommands();
     followEditor();

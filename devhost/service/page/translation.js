@@ -1,6 +1,7 @@
 // Drives a translation. In place of translating, it marks each text with the target language.
 
-import {activeDocument, call, onPush} from './bridge.js';
+import {activeDocument, onDocumentChange, recheckDocument} from './active_document.js';
+import {call, onPush} from './bridge.js';
 import {byId, counted} from './dom.js';
 
 /** How long a page seems to take, so that there is time to see the progress and to cancel. */
@@ -12,7 +13,11 @@ const REFUSALS = {
     1100: 'No working copy could be made.',
 };
 
-let job;
+/** Each document's latest job, by document id. A job of another document goes on, out of sight. */
+const jobs = new Map();
+
+const jobOf = translateId => [...jobs.values()].find(job => job.id === translateId);
+const shownJob = () => jobs.get(activeDocument()?.id);
 
 /** How many pages a range such as "1-3,5" names in a document of `pageCount` pages. */
 function countPages(range, pageCount) {
@@ -26,12 +31,16 @@ function countPages(range, pageCount) {
 }
 
 function showJob() {
+    const job = shownJob();
+    byId('job').hidden = !job;
+    if (!job)
+        return;
+
     const {done = 0, total = 0, errors = 0, paused = false, pending = false, failure} = job;
     const finished = Boolean(failure) || done >= total;
     const state = finished ? 'Finished' : paused ? 'Stopped' : 'Translating';
     const failed = errors > 0 ? `, ${errors} failed` : '';
 
-    byId('job').hidden = false;
     byId('job-status').textContent = failure ?? `${state}: ${done} of ${counted(total, 'page')}${failed}.`;
     byId('progress').value = total > 0 ? done / total : 0;
     byId('cancel').disabled = finished || paused;
@@ -39,21 +48,23 @@ function showJob() {
     byId('view').disabled = done === 0 || pending || !(finished || paused);
 }
 
-function update(changes) {
+function update(job, changes) {
     Object.assign(job, changes);
     showJob();
 }
 
-const callForJob = name => call(name, {translate_id: job.id});
+const callForJob = (name, job) => call(name, {translate_id: job.id});
 
 function start() {
-    const source = activeDocument();
-    job = {id: `job-${Date.now()}`, documentId: source?.id};
+    // The page count may have changed since it was last asked for.
+    const source = recheckDocument();
     if (!source)
-        return update({failure: 'No document is open.'});
+        return;
 
+    const job = {id: `job-${Date.now()}`};
+    jobs.set(source.id, job);
     const pageRange = byId('pages').value.trim() || `1-${source.pageCount}`;
-    update({total: countPages(pageRange, source.pageCount)});
+    update(job, {total: countPages(pageRange, source.pageCount)});
     const code = call('translateDoc', {
         translate_id: job.id,
         lang: byId('language').value,
@@ -61,46 +72,62 @@ function start() {
         viewTranslationOnly: byId('translation-only').checked,
     })?.data?.code;
     if (code !== 0)
-        update({failure: REFUSALS[code] ?? 'The plug-in did not start the translation.'});
+        update(job, {failure: REFUSALS[code] ?? 'The plug-in did not start the translation.'});
 }
 
 function answerBatch({translate_id, extra, lang, texts}) {
     const response = texts.map(text => `[${lang}] ${text}`);
-    if (job?.id === translate_id)
-        update({pending: false});
+    const job = jobOf(translate_id);
+    if (job)
+        update(job, {pending: false});
     call('translateBatchCallback', {translate_id, extra, code: 0, message: 'success', response});
 }
 
+/** Runs `action` on the shown job; the buttons are only there while there is one. */
+const withShownJob = action => () => {
+    const job = shownJob();
+    if (job)
+        action(job);
+};
+
 export function startTranslation() {
     onPush('translateBatch', batch => {
-        if (job?.id === batch.translate_id)
-            update({pending: true});
+        const job = jobOf(batch.translate_id);
+        if (job)
+            update(job, {pending: true});
         setTimeout(answerBatch, PAGE_MILLISECONDS, batch);
     });
     onPush('translateProgress', ({translate_id, doneCount, errorCount}) => {
-        if (job?.id !== translate_id)
+        const job = jobOf(translate_id);
+        if (!job)
             return;
-        update({done: doneCount, errors: errorCount});
+        update(job, {done: doneCount, errors: errorCount});
         // A job that was once cancelled gets only one page further for each "continueTranslate".
         if (job.cancelled && !job.paused)
-            callForJob('continueTranslate');
+            callForJob('continueTranslate', job);
     });
+    // A closed document's translation goes with it.
     onPush('closeDoc', id => {
-        if (id && job?.documentId === id)
-            update({done: 0, failure: 'The document was closed.'});
+        if (jobs.delete(id))
+            showJob();
     });
+    onDocumentChange(facts => {
+        byId('translate').disabled = !facts;
+        showJob();
+    });
+    byId('translate').disabled = !activeDocument();
 
     byId('translate').onclick = start;
-    byId('view').onclick = () => callForJob('viewTranslation');
-    byId('cancel').onclick = () => {
-        update({cancelled: true, paused: true});
-        callForJob('cancelTranslate');
-    };
-    byId('continue').onclick = () => {
-        update({paused: false});
-        callForJob('continueTranslate');
-    };
+    byId('view').onclick = withShownJob(job => callForJob('viewTranslation', job));
+    byId('cancel').onclick = withShownJob(job => {
+        update(job, {cancelled: true, paused: true});
+        callForJob('cancelTranslate', job);
+    });
+    byId('continue').onclick = withShownJob(job => {
+        update(job, {paused: false});
+        callForJob('continueTranslate', job);
+    });
 }
 
-/** The id of the translation that was last started here, for the examples. */
-export const latestJobId = () => job?.id ?? 'example';
+/** The id of the active document's latest translation, for the examples. */
+export const latestJobId = () => shownJob()?.id ?? 'example';

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include <climits>
+
 namespace {
 
 using test::PdfBuilder;
@@ -65,6 +67,17 @@ TEST_F(Selection, CitedRangesAreJoinedBoundedAndScrolledTo)
     HostDocumentEntry33(document);
     EXPECT_FALSE(canvas.selectionBounds().isEmpty());
     EXPECT_EQ(HostPageViewGetPage(HostDocViewGetCurrentPageView(document->view())), document->page(899));
+}
+
+TEST_F(Selection, AWordThatALineEndHyphenatedIsWhole)
+{
+    // As in a translation: only a letter's hyphen before a small letter breaks a word, and other lines stay apart.
+    devhost::Document* document =
+        open(PdfBuilder().page({"Tides", "The tide rises in a wide estu-", "ary twice a day, on pages 10-",
+                                "12, as in North-", "East Bay -", "x"}));
+    document->selection()->setRanges({{0, {{0, INT_MAX - 1}}}});
+    EXPECT_EQ(sdk::wideResult(HostTextSelectionGetText, document->selection()),
+              L"Tides\nThe tide rises in a wide estuary twice a day, on pages 10-12, as in North-East Bay -\nx\n");
 }
 
 } // namespace

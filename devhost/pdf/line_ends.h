@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+/// \file
+/// What the end of a line does to the words on either side of it. Translation and the selected text follow the same
+/// rule, so that a word reads the same in both.
+
+namespace devhost::pdf {
+
+/// Appends \p next, the following line, to \p text when a hyphen that is no word of its own ends \p text. A hyphen
+/// between a letter and a small letter broke a word, and goes; any other joins two words, as in "10-12" or
+/// "North-East", and stays, with no blank after it. Answers false, and leaves \p text alone, for any other line end.
+bool joinHyphenated(QString& text, const QString& next);
+
+} // namespace devhost::pdf

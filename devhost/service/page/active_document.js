@@ -1,0 +1,48 @@
+// Follows the editor's active document. The pushes tell of another document becoming active; pages that are added or
+// deleted are told by nothing, so the page count is asked for again while the page is in sight.
+
+import {call, onPush} from './bridge.js';
+
+/** How often the page count is asked for again. */
+const RECHECK_MILLISECONDS = 1000;
+
+let facts;
+const listeners = [];
+
+/** A document without a file has an empty id. */
+const factsOf = data => data ? {id: data.id ?? '', fileName: data.fileName, pageCount: data.pageCount} : undefined;
+const sameFacts = (a, b) => a?.id === b?.id && a?.fileName === b?.fileName && a?.pageCount === b?.pageCount;
+
+function become(data) {
+    const next = factsOf(data);
+    if (sameFacts(next, facts))
+        return;
+    facts = next;
+    listeners.forEach(listener => listener(facts));
+}
+
+/** Asks for the active document now. Only another file needs the id, which "getDocInfo" gives at the cost of a digest. */
+export function recheckDocument() {
+    const shown = call('getMetaData')?.data;
+    if (!shown)
+        become(undefined);
+    else if (shown.fileName === facts?.fileName)
+        become({...facts, pageCount: shown.pageCount});
+    else
+        become(call('getDocInfo')?.data);
+    return facts;
+}
+
+/** The active document's id, file name and page count, as last learnt; undefined without one. */
+export const activeDocument = () => facts;
+
+/** Calls `listener` with the new facts whenever the document, or its page count, changes. */
+export const onDocumentChange = listener => listeners.push(listener);
+
+export function followActiveDocument() {
+    facts = factsOf(call('getDocInfo')?.data);
+    onPush('changeDoc', become);
+    // The document that is closing may still be the active one, so ask a moment later.
+    onPush('closeDoc', () => setTimeout(recheckDocument));
+    setInterval(() => document.visibilityState === 'visible' && recheckDocument(), RECHECK_MILLISECONDS);
+}
