@@ -48,9 +48,33 @@ constexpr char kHoldsControls[] = "holds a line break or another control charact
 /// Whether a mail program could find a line break, or another character that is no text, in \p text.
 bool holdsControls(const QString& text)
 {
+    // A percent-encoded byte that is no UTF-8 is decoded as U+FFFD. A program that reads such bytes otherwise, say as
+    // Latin-1, may find a control there, such as U+0085.
     return std::any_of(text.begin(), text.end(), [](QChar each) {
         return each.category() == QChar::Other_Control || each == QChar::LineSeparator
-               || each == QChar::ParagraphSeparator;
+               || each == QChar::ParagraphSeparator || each == QChar::ReplacementCharacter;
+    });
+}
+
+/// Whether \p text holds a control that shows what follows it in another order, so that an address can pass for
+/// another one.
+bool holdsReordering(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar each) {
+        switch (each.direction()) {
+        case QChar::DirLRE:
+        case QChar::DirRLE:
+        case QChar::DirLRO:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            return false;
+        }
     });
 }
 
@@ -64,6 +88,8 @@ QString whyNoAddresses(const QString& addresses)
         return QStringLiteral("holds a separator of headers");
     if (holdsControls(addresses))
         return kHoldsControls;
+    if (holdsReordering(addresses))
+        return QStringLiteral("holds a control of the direction of text");
     return {};
 }
 
@@ -118,12 +144,23 @@ bool loadsInThePage(const QUrl& url)
 }
 
 /// Takes the place of a new window, just long enough to learn where it leads.
+///
+/// Nobody sees it, so it asks the user nothing: the script of a link to "javascript:" into a new window runs there,
+/// and would show the engine's own dialogs, over and over if it liked.
 class LinkCatcher : public QWebEnginePage
 {
 public:
     using QWebEnginePage::QWebEnginePage;
 
 protected:
+    void javaScriptAlert(const QUrl& /*origin*/, const QString& /*message*/) override {}
+    bool javaScriptConfirm(const QUrl& /*origin*/, const QString& /*message*/) override { return false; }
+    bool javaScriptPrompt(const QUrl& /*origin*/, const QString& /*message*/, const QString& /*defaultValue*/,
+                          QString* /*result*/) override
+    {
+        return false;
+    }
+
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool /*isMainFrame*/) override
     {
         if (type == NavigationTypeLinkClicked)
@@ -245,7 +282,12 @@ void CustomAiWebView::javaScriptAlert(const QUrl& origin, const QString& message
 
 bool CustomAiWebView::javaScriptConfirm(const QUrl& origin, const QString& message)
 {
-    return askUser(PageDialog::Kind::Confirm, origin, message).has_value();
+    // The engine asks whether a document may be left as a confirm() with this text of its own. A page that asks the
+    // same with confirm() is answered as though it had been that question.
+    const QString leave = QCoreApplication::translate(
+        "QWebEnginePage", "Are you sure you want to leave this page? Changes that you made may not be saved.");
+    const PageDialog::Kind kind = message == leave ? PageDialog::Kind::Leave : PageDialog::Kind::Confirm;
+    return askUser(kind, origin, message).has_value();
 }
 
 bool CustomAiWebView::javaScriptPrompt(const QUrl& origin, const QString& message, const QString& defaultValue,

@@ -16,7 +16,9 @@ class QLineEdit;
 class PageDialog : public QDialog
 {
 public:
-    enum class Kind { Alert, Confirm, Prompt };
+    /// Leave is the engine's question whether the user wants to leave a document that asked it to, with
+    /// onbeforeunload. It looks like a Confirm.
+    enum class Kind { Alert, Confirm, Prompt, Leave };
 
     /// \p value is what a prompt's field holds at first. The other kinds have no field.
     PageDialog(Kind kind, const QString& message, const QString& value, QWidget* parent);

@@ -49,7 +49,7 @@ std::optional<QString> PageDialogs::ask(PageDialog::Kind kind, const QUrl& origi
                                         const QString& value, QWidget* parent)
 {
     if (!mayAsk(origin))
-        return std::nullopt;
+        return kind == PageDialog::Kind::Leave ? std::optional(QString()) : std::nullopt;
 
     // The parent may delete the dialog while it is open.
     const QPointer<PageDialog> dialog = new PageDialog(kind, message, value, parent);

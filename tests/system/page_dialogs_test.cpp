@@ -114,4 +114,68 @@ TEST_F(PageDialogs, TheAssistantAsksInPlainTextUntilTheUserStopsItsPage)
     EXPECT_FALSE(user.seen.back().offersToStop) << "The first of a new load";
 }
 
+TEST_F(PageDialogs, ANewWindowOfAScriptLinkAsksNothing)
+{
+    devhost::HttpServer elsewhere{QHostAddress("127.0.0.2")};
+    elsewhere.serve("/frame", {"<!doctype html><a style='display:block;height:100vh' target=_blank rel=opener href=\""
+                               "javascript:for (let i = 0; i < 3; ++i) alert('Wait');"
+                               "opener.parent.postMessage(confirm('Sure?'), '*')\">Script</a>"});
+    server().serve(devhost::Service::kAssistantPath,
+                   {"<!doctype html><script>addEventListener('message', event => window.fromFrame = event.data)"
+                    "</script><p><a id=script target=_blank rel=opener "
+                    "href=\"javascript:opener.typed = prompt('Your password, please:', 'x')\">Script</a>"
+                    "<p><iframe src='"
+                    + elsewhere.url("/frame").toUtf8() + "'></iframe>"});
+    startPlugin();
+    const PageDialogUser user;
+    WebPage page = openAssistant();
+
+    page.click("#script");
+    page.click("iframe");
+    page.waitUntil("'typed' in window && 'fromFrame' in window");
+    EXPECT_EQ(valueOf(page, "typed, fromFrame"), "[null,false]");
+    EXPECT_THAT(user.seen, IsEmpty());
+}
+
+TEST_F(PageDialogs, ADocumentThatMayNotAskWhetherToLeaveIsLeft)
+{
+    // A document may ask only once the user has clicked in it.
+    const QByteArray staying = "<!doctype html><script>"
+                               "onbeforeunload = event => { event.preventDefault(); event.returnValue = 'Stay'; };"
+                               "onclick = () => top.postMessage('clicked', '*');"
+                               "</script><p style='height:40px'>Here";
+    devhost::HttpServer elsewhere{QHostAddress("127.0.0.2")};
+    elsewhere.serve("/frame", {staying});
+    server().serve(devhost::Service::kAssistantPath,
+                   {staying
+                    + "<script>window.clicks = 0; addEventListener('message', () => ++clicks)</script>"
+                      "<iframe src='"
+                    + elsewhere.url("/frame").toUtf8() + "'></iframe>"});
+    startPlugin();
+    PageDialogUser user;
+    WebPage page = openAssistant();
+    const auto reloads = [&] {
+        const std::size_t before = server().requests(devhost::Service::kAssistantPath).size();
+        page.click("p");
+        page.click("iframe");
+        page.waitUntil("clicks === 2");
+        page.run("location.reload()");
+        ASSERT_TRUE(
+            test::waitUntil([&] { return server().requests(devhost::Service::kAssistantPath).size() > before; }));
+        page.waitUntilLoaded();
+    };
+
+    // The assistant asks, and the frame of another origin cannot keep it.
+    reloads();
+    ASSERT_EQ(user.seen.size(), 1U);
+    EXPECT_THAT(user.seen[0].text.toStdString(), testing::HasSubstr("leave this page"));
+
+    // Nor can the assistant, once the user has stopped its dialogs.
+    valueOf(page, "alert('One')");
+    user.stopsDialogs = true;
+    valueOf(page, "alert('Two')");
+    reloads();
+    EXPECT_EQ(user.seen.size(), 3U);
+}
+
 } // namespace

@@ -116,6 +116,9 @@ TEST_F(Links, AMailCarriesNoHeaderOrLineOfThePagesOwnButInItsBody)
         "mailto:a@example.com?subject=a%09b",
         "mailto:a@example.com?subject=a%C2%85b",
         "mailto:a@example.com?subject=a%E2%80%A8b",
+        "mailto:a@example.com?subject=a%85b",
+        "mailto:a%E2%80%AEmoc.elpmaxe@example.com",
+        "mailto:a@example.com?cc=%E2%81%A6b@example.com",
     };
     const char* opened[] = {
         "mailto:a@example.com?cc=b@example.com,c@example.com&bcc=d@example.com&subject=Hi%20there",
