@@ -95,16 +95,22 @@ enum class Ids {
     Foreign, ///< As many that the document lacks, as after a switch to another document. Nothing is opened.
 };
 
+/// Opens a document of one page that embeds so many PDFs of one page each.
+void openWithAttachments(test::TestHost& host, int count)
+{
+    PdfBuilder pdf = PdfBuilder().page();
+    const QByteArray attachment = PdfBuilder().page({"Attached"}).bytes();
+    for (int index = 0; index < count; ++index)
+        pdf.attach(QStringLiteral("part %1.pdf").arg(index), attachment);
+    host.open(pdf);
+}
+
 /// The page asks in one call for the elements of so many attachments, of a document that embeds as many PDFs.
 bench::Ratio::Work readAttachments(int count, Ids ids)
 {
     return [count, ids](benchmark::State& state) {
         test::TestHost host;
-        PdfBuilder pdf = PdfBuilder().page();
-        const QByteArray attachment = PdfBuilder().page({"Attached"}).bytes();
-        for (int index = 0; index < count; ++index)
-            pdf.attach(QStringLiteral("part %1.pdf").arg(index), attachment);
-        host.open(pdf);
+        openWithAttachments(host, count);
 
         std::vector<CAiAsstUtils::Attachment> listed;
         CAiAsstUtils::ai_getAttachmentsInfo(HostAppGetActiveDocument(), listed);
@@ -138,11 +144,7 @@ bench::Ratio::Work relistAttachments(int count)
 {
     return [count](benchmark::State& state) {
         test::TestHost host;
-        PdfBuilder pdf = PdfBuilder().page();
-        const QByteArray attachment = PdfBuilder().page({"Attached"}).bytes();
-        for (int index = 0; index < count; ++index)
-            pdf.attach(QStringLiteral("part %1.pdf").arg(index), attachment);
-        host.open(pdf);
+        openWithAttachments(host, count);
 
         std::vector<CAiAsstUtils::Attachment> known;
         CAiAsstUtils::ai_getAttachmentsInfo(HostAppGetActiveDocument(), known);
