@@ -33,9 +33,15 @@ TextStyle styleOf(const Engine& engine, const fz_stext_char& character)
             engine.call(fz_font_is_italic, character.font) != 0, character.size, character.color};
 }
 
+/// The character's code point, or U+FFFD where MuPDF gave none that is valid.
+uint codeOf(const fz_stext_char& character)
+{
+    return static_cast<uint>(validCharacter(character.c));
+}
+
 bool isBlank(const fz_stext_char& character)
 {
-    return QChar::isSpace(static_cast<uint>(validCharacter(character.c)));
+    return QChar::isSpace(codeOf(character));
 }
 
 bool hasWidth(const fz_stext_char& character)
@@ -48,7 +54,7 @@ bool hasWidth(const fz_stext_char& character)
 /// glyphs all have no width is no text at all.
 bool isText(const fz_stext_char& character)
 {
-    return hasWidth(character) || QChar::isMark(static_cast<uint>(validCharacter(character.c)));
+    return hasWidth(character) || QChar::isMark(codeOf(character));
 }
 
 /// One of the characters in the font, size and colour that most of \p inked share, which a line's few letters in
@@ -80,7 +86,7 @@ QString textOf(const fz_stext_char* first, const fz_stext_char* end, const fz_st
     for (const fz_stext_char* character = first; character != end; character = character->next) {
         if (!isText(*character))
             continue;
-        const auto code = static_cast<uint>(validCharacter(character->c));
+        const uint code = codeOf(*character);
         const float rise = baseline - fz_transform_point(character->origin, fromView).y;
         const bool isMark = character->size < kLargestMark * common.size && rise > kLeastRise * common.size;
         text += static_cast<wchar_t>(isMark ? raisedFormOf(code) : code);

@@ -59,6 +59,7 @@ TEST_F(Annotations, ThatAreRemovedByOtherMeansAreNoLongerFound)
     Document* document = open(PdfBuilder().page());
     Page* page = document->page(0);
     std::vector<devhost::pdf::Object*> added;
+    added.reserve(3);
     for (int count = 0; count < 3; ++count)
         added.push_back(dictionaryOf(add(page)));
     ASSERT_THAT(listed(page), ElementsAreArray(added));

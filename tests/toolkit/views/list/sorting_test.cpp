@@ -141,6 +141,7 @@ TEST_F(ListSorting, ChangedRowMovesWhereAFullSortPutsItAskingOnlyAboutItsPlace)
     });
     const auto rows = [this] {
         std::vector<std::pair<std::wstring, std::wstring>> all;
+        all.reserve(static_cast<std::size_t>(list->Count()));
         for (int row = 0; row < list->Count(); ++row)
             all.emplace_back(list->GetItem(row, 0), list->GetItem(row, 1));
         return all;
