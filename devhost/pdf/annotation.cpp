@@ -82,19 +82,21 @@ public:
         ++m_counts[dictionary];
     }
 
-    /// Every mention of it.
+    /// Every mention of it. Looked for from the end, where undoing finds the latest additions.
     void remove(Object* dictionary)
     {
-        if (!contains(dictionary))
+        const auto counted = m_counts.find(dictionary);
+        if (counted == m_counts.end())
             return;
         makeOwn();
-        for (int index = m_length - 1; index >= 0; --index) {
-            if (itemAt(index) == dictionary) {
+        for (int index = m_length - 1; index >= 0 && counted->second > 0; --index) {
+            if (isAt(index, dictionary)) {
                 engine().call(pdf_array_delete, m_array.get(), index);
                 --m_length;
+                --counted->second;
             }
         }
-        m_counts.erase(dictionary);
+        m_counts.erase(counted);
     }
 
 private:
@@ -108,6 +110,14 @@ private:
     {
         pdf_obj* item = engine().call(pdf_array_get, m_array.get(), index);
         return engine().call(pdf_is_dict, item) ? objects().resolved(item) : nullptr;
+    }
+
+    /// Whether the item at \p index stands for \p dictionary, as itemAt() would find, but without looking it up.
+    bool isAt(int index, const Object* dictionary) const
+    {
+        pdf_obj* item = engine().call(pdf_array_get, m_array.get(), index);
+        return dictionary->number != 0 ? engine().call(pdf_to_num, item) == dictionary->number
+                                       : item == dictionary->value.get();
     }
 
     void update()
