@@ -46,6 +46,34 @@ bench::Ratio::Work addNotes(int count)
     };
 }
 
+/// The user undoes, one by one, so many notes that the assistant added to one page, with the comments shown.
+bench::Ratio::Work undoNotes(int count)
+{
+    return [count](benchmark::State& state) {
+        test::TestHost host;
+        host.desktop().openWindow();
+        const RememberedSelections none;
+        devhost::Document* document = nullptr;
+        for ([[maybe_unused]] auto round : state) {
+            state.PauseTiming();
+            host.editor().close(document);
+            document = host.open(PdfBuilder().page());
+            for (int note = 0; note < count; ++note)
+                addAnswerAsNote(none, {}, "An answer of a few words", {});
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+
+            while (document->history().canUndo())
+                document->history().undo();
+            QCoreApplication::processEvents();
+            if (!listsComments(*document, 0)) {
+                state.SkipWithError("The comments panel still lists notes");
+                break;
+            }
+        }
+    };
+}
+
 /// Asks the host to open an attachment by an id that the document lacks, once for each of its attachments.
 bench::Ratio::Work openForeignAttachments(int count)
 {
@@ -69,6 +97,8 @@ bench::Ratio::Work openForeignAttachments(int count)
 
 const bench::Ratio notes("devhost/notes on one page with the comments shown, 2,000 to 200", 15, addNotes(2000),
                          addNotes(200));
+const bench::Ratio undoing("devhost/notes on one page undone one by one with the comments shown, 2,000 to 200", 15,
+                           undoNotes(2000), undoNotes(200));
 const bench::Ratio attachments("devhost/opening by ids that the document lacks, 3,000 attachments to 300", 15,
                                openForeignAttachments(3000), openForeignAttachments(300));
 

@@ -59,16 +59,36 @@ struct CommandLine {
     QCommandLineParser parser;
 };
 
-/// Qt takes the platform from its environment, or from "-platform NAME" (or "--platform NAME") among the arguments;
-/// without, from the display's.
+bool isHelpOption(const char* argument)
+{
+    return std::any_of(kHelpOptions.begin(), kHelpOptions.end(),
+                       [argument](const char* help) { return qstrcmp(argument, help) == 0; });
+}
+
+/// Qt takes the platform from "-platform NAME" (or "--platform NAME") among the arguments, before its environment.
+bool isPlatformOption(const char* argument)
+{
+    return qstrcmp(argument, "-platform") == 0 || qstrcmp(argument, "--platform") == 0;
+}
+
+/// Qt takes the platform from the arguments or its environment; without, from the display's.
 bool hasDisplay(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
-    return std::any_of(argv + 1, argv + argc, [](const char* argument) {
-        return qstrcmp(argument, "-platform") == 0 || qstrcmp(argument, "--platform") == 0;
-    });
+    return std::any_of(argv + 1, argv + argc, isPlatformOption);
+}
+
+/// Has Qt draw off screen, whatever platform the environment or the arguments name.
+void drawOffScreen(int argc, char* argv[])
+{
+    static char offscreen[] = "offscreen";
+    qputenv("QT_QPA_PLATFORM", offscreen);
+    for (int index = 1; index + 1 < argc; ++index) {
+        if (isPlatformOption(argv[index]) && !isHelpOption(argv[index + 1]))
+            argv[++index] = offscreen;
+    }
 }
 
 /// The help is all that the program shows then, so it needs no display.
@@ -76,10 +96,7 @@ bool asksForHelp(int argc, char* argv[])
 {
     char** const options = argv + 1;
     char** const end = std::find_if(options, argv + argc, [](const char* each) { return qstrcmp(each, "--") == 0; });
-    return std::any_of(options, end, [](const char* argument) {
-        return std::any_of(kHelpOptions.begin(), kHelpOptions.end(),
-                           [argument](const char* help) { return qstrcmp(argument, help) == 0; });
-    });
+    return std::any_of(options, end, isHelpOption);
 }
 
 /// Without a display there is nothing to show, which is said after a wrong option. Qt's own message would advise
@@ -137,7 +154,7 @@ std::unique_ptr<QApplication> startWindowing(int& argc, char* argv[])
 int main(int argc, char* argv[])
 {
     if (asksForHelp(argc, argv))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        drawOffScreen(argc, argv);
     else if (!hasDisplay(argc, argv))
         return explainTheMissingDisplay(argc, argv);
 

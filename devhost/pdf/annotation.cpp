@@ -50,7 +50,8 @@ QByteArray fillColorOf(const Object* dictionary)
 
 /// What a page's "Annots" array lists, so that a look-up or an addition costs as much on a page with thousands of
 /// annotations as on one with a few. It holds the array, so that no other can take its place unnoticed, and reads it
-/// again when it was replaced or changed length by other means. Its members throw Error.
+/// again when it was replaced or changed length by other means, or when the plug-in changed any array of the document
+/// in place. Its members throw Error.
 class Listing
 {
 public:
@@ -81,23 +82,26 @@ public:
         ++m_counts[dictionary];
     }
 
-    /// Every mention of it.
+    /// Every mention of it. Looked for from the end, where undoing finds the latest additions.
     void remove(Object* dictionary)
     {
-        if (!contains(dictionary))
+        const auto counted = m_counts.find(dictionary);
+        if (counted == m_counts.end())
             return;
         makeOwn();
-        for (int index = m_length - 1; index >= 0; --index) {
-            if (itemAt(index) == dictionary) {
+        for (int index = m_length - 1; index >= 0 && counted->second > 0; --index) {
+            if (isAt(index, dictionary)) {
                 engine().call(pdf_array_delete, m_array.get(), index);
                 --m_length;
+                --counted->second;
             }
         }
-        m_counts.erase(dictionary);
+        m_counts.erase(counted);
     }
 
 private:
     const Engine& engine() const { return m_page.engine(); }
+    ObjectTable& objects() const { return m_page.document()->objects(); }
 
     pdf_obj* storedArray() const { return engine().call(pdf_dict_get, m_page.dictionary()->value, PDF_NAME(Annots)); }
 
@@ -105,7 +109,15 @@ private:
     Object* itemAt(int index) const
     {
         pdf_obj* item = engine().call(pdf_array_get, m_array.get(), index);
-        return engine().call(pdf_is_dict, item) ? m_page.document()->objects().resolved(item) : nullptr;
+        return engine().call(pdf_is_dict, item) ? objects().resolved(item) : nullptr;
+    }
+
+    /// Whether the item at \p index stands for \p dictionary, as itemAt() would find, but without looking it up.
+    bool isAt(int index, const Object* dictionary) const
+    {
+        pdf_obj* item = engine().call(pdf_array_get, m_array.get(), index);
+        return dictionary->number != 0 ? engine().call(pdf_to_num, item) == dictionary->number
+                                       : item == dictionary->value.get();
     }
 
     void update()
@@ -114,11 +126,13 @@ private:
         if (!engine().call(pdf_is_array, array))
             array = nullptr;
         const int length = engine().call(pdf_array_len, array);
-        if (array == m_array.get() && length == m_length)
+        const quint64 arrayChanges = objects().arrayChanges();
+        if (array == m_array.get() && length == m_length && arrayChanges == m_arrayChanges)
             return;
 
         m_array = array ? engine().make(pdf_keep_obj, array) : Ref<pdf_obj>();
         m_length = length;
+        m_arrayChanges = arrayChanges;
         m_counts.clear();
         for (int index = 0; index < m_length; ++index) {
             if (Object* dictionary = itemAt(index))
@@ -143,6 +157,7 @@ private:
     Page& m_page;
     Ref<pdf_obj> m_array;
     int m_length = 0;
+    quint64 m_arrayChanges = 0;                ///< Those of the document when the array was read.
     std::unordered_map<Object*, int> m_counts; ///< How often each dictionary is listed.
 };
 

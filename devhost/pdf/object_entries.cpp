@@ -150,11 +150,15 @@ void bindArrays(EntryTable& table)
     bindGuarded<HostPdfArrayGetString>(table, [](Object* array, int index, _t_ZT_ByteString** out) {
         assign(out, bytesOf(array, on(array, pdf_array_get, index)));
     });
-    bindGuarded<HostPdfArrayAddNumber>(table,
-                                       [](Object* array, float value) { on(array, pdf_array_push_real, value); });
+    bindGuarded<HostPdfArrayAddNumber>(table, [](Object* array, float value) {
+        on(array, pdf_array_push_real, value);
+        array->table->arrayChanged();
+    });
     bindGuarded<HostPdfArraySetElementRef>(table, [](Object* array, int index, Object* target, Document*) {
-        if (target && target->number)
-            on(array, pdf_array_put, index, target->value);
+        if (!target || !target->number)
+            return;
+        on(array, pdf_array_put, index, target->value);
+        array->table->arrayChanged();
     });
 }
 

@@ -38,6 +38,11 @@ public:
     /// Makes an empty dictionary or array, with pdf_new_dict() or pdf_new_array().
     Object* create(pdf_obj* (*newContainer)(fz_context*, pdf_document*, int));
 
+    /// Counts the changes that the plug-in makes to an array in place, which someone who indexes an array of this table
+    /// could not see in the array itself.
+    void arrayChanged() { ++m_arrayChanges; }
+    quint64 arrayChanges() const { return m_arrayChanges; }
+
     /// Gives \p object, which is the first of a table without a document, to the plug-in until adopt() takes it.
     static Object* release(std::unique_ptr<ObjectTable> table, Object* object);
     /// The value to put into one of this table's objects for \p object. If that was released, it moves here.
@@ -50,6 +55,7 @@ private:
     const Engine& m_engine;
     pdf_document* m_document;
     bool m_isReleased = false;
+    quint64 m_arrayChanges = 0;
     std::vector<std::unique_ptr<Object>> m_handles;
     std::unordered_map<pdf_obj*, Object*> m_direct;
     std::unordered_map<int, Object*> m_indirect;

@@ -75,8 +75,9 @@ TEST(Program, AnswersItsHelpWithoutADisplay)
 {
     for (const QStringList& display : displaysThatCannotBeUsed()) {
         SCOPED_TRACE(display.join(' ').toStdString());
-        for (const char* help : {"--help", "-h", "--help-all"}) {
-            const Outcome outcome = run({"--signed-in", help}, display);
+        for (const QStringList& help :
+             {QStringList{"--signed-in", "--help"}, {"-h"}, {"--help-all"}, {"-platform", "xcb", "--help"}}) {
+            const Outcome outcome = run(help, display);
             EXPECT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
             EXPECT_TRUE(outcome.output.startsWith("Usage: ")) << outcome.output.toStdString();
             EXPECT_TRUE(outcome.output.contains("--profile <dir>")) << outcome.output.toStdString();

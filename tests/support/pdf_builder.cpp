@@ -205,6 +205,11 @@ PdfBuilder& PdfBuilder::pageEntries(const QByteArray& entries)
     return *this;
 }
 
+int PdfBuilder::object(const QByteArray& object)
+{
+    return add(object);
+}
+
 PdfBuilder& PdfBuilder::catalogEntries(const QByteArray& entries)
 {
     m_catalogEntries += entries;

@@ -53,6 +53,9 @@ public:
     PdfBuilder& pageEntries(const QByteArray& entries);
 
     PdfBuilder& catalogEntries(const QByteArray& entries);
+    /// Adds an object of its own, such as an array that pages share, and answers the number by which entries refer to
+    /// it ("N 0 R").
+    int object(const QByteArray& object);
     /// An entry of the document's information, such as "Title".
     PdfBuilder& info(const QByteArray& key, const QString& value);
     PdfBuilder& attach(const QString& name, const QByteArray& bytes);

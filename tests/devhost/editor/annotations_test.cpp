@@ -72,4 +72,58 @@ TEST_F(Annotations, ThatAreRemovedByOtherMeansAreNoLongerFound)
     EXPECT_THAT(listed(page), ElementsAre(added[1]));
 }
 
+TEST_F(Annotations, ThatAreReplacedInTheListByOtherMeansAreFoundAsListed)
+{
+    Document* document = open(PdfBuilder().page());
+    Page* page = document->page(0);
+    devhost::pdf::Object* replaced = dictionaryOf(add(page));
+    devhost::pdf::Object* other = dictionaryOf(add(page));
+    HostPageRemoveAnnot(page, HostPageFindAnnotByDict(page, other), 1);
+    ASSERT_THAT(listed(page), ElementsAre(replaced));
+
+    // The list keeps its length: only the change itself can tell.
+    _t_ZPD_Object* list = HostPdfDictGetArray(page->pdfPage()->dictionary(), "Annots");
+    HostPdfArraySetElementRef(list, 0, other, document->pdf());
+    ASSERT_THAT(listed(page), ElementsAre(other));
+    EXPECT_EQ(HostPageFindAnnotByDict(page, replaced), nullptr);
+    ASSERT_NE(HostPageFindAnnotByDict(page, other), nullptr);
+    HostPageRemoveAnnot(page, HostPageFindAnnotByDict(page, other), 1);
+    EXPECT_THAT(listed(page), IsEmpty());
+}
+
+TEST_F(Annotations, OfAListThatPagesShareChangeOnlyThePageTheyAreAddedToOrRemovedFrom)
+{
+    PdfBuilder pdf;
+    const int square = pdf.object("<</Type/Annot/Subtype/Square/Rect [0 0 9 9]>>");
+    const QByteArray shared =
+        "/Annots " + QByteArray::number(pdf.object("[" + QByteArray::number(square) + " 0 R]")) + " 0 R";
+    Document* document = open(pdf.page().pageEntries(shared).page().pageEntries(shared).page().pageEntries(shared));
+    Page* first = document->page(0);
+    Page* second = document->page(1);
+    devhost::pdf::Object* common = listed(first).at(0);
+
+    devhost::pdf::Object* added = dictionaryOf(add(first));
+    HostPageRemoveAnnot(second, HostPageFindAnnotByDict(second, common), 1);
+    EXPECT_THAT(listed(first), ElementsAre(common, added));
+    EXPECT_THAT(listed(second), IsEmpty());
+    EXPECT_THAT(listed(document->page(2)), ElementsAre(common));
+    EXPECT_EQ(HostPageFindAnnotByDict(document->page(2), added), nullptr);
+
+    ASSERT_TRUE(document->save());
+    EXPECT_EQ(test::pdfProblems(document->path()), "");
+    devhost::pdf::Object* later = dictionaryOf(add(second));
+    HostPageRemoveAnnot(first, HostPageFindAnnotByDict(first, common), 1);
+    EXPECT_THAT(listed(first), ElementsAre(added));
+    EXPECT_THAT(listed(second), ElementsAre(later));
+    ASSERT_TRUE(document->save());
+    EXPECT_EQ(test::pdfProblems(document->path()), "");
+
+    const QString path = document->path();
+    editor().close(document);
+    Document* reopened = editor().open(path);
+    ASSERT_TRUE(reopened);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(listed(reopened->page(index)).size(), 1U) << index;
+}
+
 } // namespace
