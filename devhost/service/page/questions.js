@@ -3,8 +3,9 @@
 // in the document when clicked.
 
 import {activeDocument, onDocumentChange} from './active_document.js';
-import {call, callAsync, onPush} from './bridge.js';
+import {call} from './bridge.js';
 import {addCard} from './cards.js';
+import {CLOSED, readContent} from './document_reads.js';
 import {button, byId, counted, element, shortened} from './dom.js';
 
 const SHOWN_PASSAGES = 3;
@@ -51,23 +52,10 @@ function bestPassages(passages, question) {
         .slice(0, SHOWN_PASSAGES);
 }
 
-/** The content's reads in progress by source id. One read serves every question asked while it runs. */
-const reads = new Map();
-const CLOSED = Symbol('closed');
-
 /** Resolves to the content document, to undefined when there is none, and to CLOSED when the document closed first. */
-function read(source) {
-    if (reads.has(source.id))
-        return reads.get(source.id).content;
-
-    const pending = {documentId: source.documentId};
-    pending.content = new Promise(resolve => {
-        // The plug-in never calls back for a document that closes first.
-        pending.stop = () => resolve(CLOSED);
-        callAsync('getDocContent', JSON.stringify({id: source.id})).then(reply => resolve(reply?.data || undefined));
-    }).finally(() => reads.get(source.id) === pending && reads.delete(source.id));
-    reads.set(source.id, pending);
-    return pending.content;
+async function read(source) {
+    const reply = await readContent(JSON.stringify({id: source.id}), source.documentId);
+    return reply === CLOSED ? CLOSED : reply?.data || undefined;
 }
 
 function reference({pageIndex, rect, text}, source, status) {
@@ -137,7 +125,6 @@ export function startQuestions(type) {
     }
     offerSources(activeDocument());
     onDocumentChange(offerSources);
-    onPush('closeDoc', id => reads.forEach(pending => pending.documentId === id && pending.stop()));
     byId('ask').onsubmit = event => {
         event.preventDefault();
         ask();
