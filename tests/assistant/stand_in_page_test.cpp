@@ -282,10 +282,19 @@ TEST_F(StandInPage, AQuestionMayBeAboutAnAttachmentAndEndsWhenItsDocumentCloses)
     ASSERT_TRUE(test::waitUntil([&] { return chats.size() == 1; }));
     EXPECT_EQ(chats[0].request["id"], "17");
 
-    push(R"({"name":"closeDoc","data":"/report.pdf"})");
-    page->waitUntil("document.querySelector('.answer p').innerText === 'plan.pdf was closed before it could be read.'");
+    // Its passages are not in the document: they are shown where the attachments are.
+    answerChat(0, R"({"data":{"pages":[{"pageIndex":1,"elements":[{"rect":[1,0,0,1],"content":"As planned"}]}]}})");
+    page->waitUntil("document.querySelectorAll('.answer .reference').length === 1");
+    page->click(".answer .reference");
+    EXPECT_EQ(waitForCall("clickDocumentQAReference"), (QJsonObject{{"type", 2}}));
+
     ask("What is planned?");
-    EXPECT_TRUE(test::waitUntil([&] { return chats.size() == 2; })) << "The closed read is not waited for again";
+    ASSERT_TRUE(test::waitUntil([&] { return chats.size() == 2; }));
+    push(R"({"name":"closeDoc","data":"/report.pdf"})");
+    page->waitUntil("document.querySelector('.answer:last-child p').innerText"
+                    " === 'plan.pdf was closed before it could be read.'");
+    ask("What is planned?");
+    EXPECT_TRUE(test::waitUntil([&] { return chats.size() == 3; })) << "The closed read is not waited for again";
 
     replies.remove("getAttachmentsInfo");
     activate("notes.pdf", 1);

@@ -61,10 +61,12 @@ async function read(source) {
 function reference({pageIndex, rect, text}, source, status) {
     return button(`Page ${pageIndex + 1}: ${shortened(text, PASSAGE_LENGTH)}`, () => {
         if (activeDocument()?.id !== source.documentId) {
-            status.textContent = `Its text can be shown in ${source.fileName} alone.`;
+            status.textContent = `Its text can be shown in ${source.documentName} alone.`;
             return;
         }
-        call('clickDocumentQAReference', {type: 1, source: [{pageIndex, rects: [rect]}]});
+        // The pages of an attachment are not the document's: the attachments' panel shows where it is.
+        const attached = source.id !== source.documentId;
+        call('clickDocumentQAReference', attached ? {type: 2} : {type: 1, source: [{pageIndex, rects: [rect]}]});
     }, 'reference');
 }
 
@@ -88,9 +90,10 @@ function answer(card, content, question, source) {
 function sourcesOf(document) {
     if (!document)
         return [];
-    const own = {id: document.id, documentId: document.id, fileName: document.fileName};
+    const {id, fileName} = document;
+    const own = {id, fileName, documentId: id, documentName: fileName};
     const attached = call('getAttachmentsInfo')?.data ?? [];
-    return [own, ...attached.map(({id, fileName}) => ({id, documentId: document.id, fileName}))];
+    return [own, ...attached.map(attachment => ({...own, id: attachment.id, fileName: attachment.fileName}))];
 }
 
 let sources = [];
