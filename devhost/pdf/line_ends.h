@@ -8,9 +8,10 @@
 
 namespace devhost::pdf {
 
-/// Appends \p next, the following line, to \p text when a hyphen that is no word of its own ends \p text. A hyphen
-/// between a letter and a small letter broke a word, and goes; any other joins two words, as in "10-12" or
-/// "North-East", and stays, with no blank after it. Answers false, and leaves \p text alone, for any other line end.
+/// Appends \p next, the following line, to \p text when a hyphen that is no word of its own ends \p text. A soft
+/// hyphen, or a hyphen between a letter and a small letter of any script, broke a word, and goes; any other joins two
+/// words, as in "10-12", "North-East" or a script without small letters, and stays, with no blank after it. Answers
+/// false, and leaves \p text alone, for any other line end.
 bool joinHyphenated(QString& text, const QString& next);
 
 } // namespace devhost::pdf

@@ -240,6 +240,38 @@ TEST_F(StandInPage, AQuestionIsAnsweredByThePassagesThatHoldItsWords)
     page->waitUntil("document.querySelector('.answer:last-child p').innerText === 'report.pdf could not be read.'");
 }
 
+TEST_F(StandInPage, AReadOfTheConsoleWaitsForTheQuestionsReadOfTheSameDocument)
+{
+    // The plug-in answers only the first of two reads of one document that overlap.
+    open("?type=aiDialog");
+    const auto callWithCallback = [this] {
+        page->click("[data-tab=console]");
+        page->run("list = document.getElementById('function'); list.value = 'getDocContent'; list.onchange()");
+        page->click("#call-async");
+        page->waitUntil("reply.textContent === 'Waiting for the callback…'");
+    };
+    ask("When does the tide rise?");
+    callWithCallback();
+    ASSERT_EQ(chats.size(), 1);
+
+    answerChat(0, R"({"data":{"pages":[{"pageIndex":0,"elements":[{"rect":[1,0,0,1],"content":"The tide"}]}]}})");
+    page->waitUntil("document.querySelectorAll('.answer .reference').length === 1");
+    ASSERT_TRUE(test::waitUntil([&] { return chats.size() == 2; }));
+    EXPECT_EQ(chats[1].request, (QJsonObject{{"id", "/report.pdf"}, {"pageRange", "1-2"}}));
+    answerChat(1, R"({"data":{"pages":[]}})");
+    page->waitUntil("reply.textContent.includes('\"pages\": []')");
+
+    // A read that waits ends unasked when its document closes.
+    page->click("[data-tab=chat]");
+    ask("When does the tide fall?");
+    callWithCallback();
+    push(R"({"name":"closeDoc","data":"/report.pdf"})");
+    page->waitUntil("reply.textContent === 'The document was closed before it was read.'");
+    EXPECT_EQ(page->run("document.querySelector('.answer:last-child p').innerText"),
+              "report.pdf was closed before it could be read.");
+    EXPECT_EQ(chats.size(), 3);
+}
+
 TEST_F(StandInPage, AQuestionMayBeAboutAnAttachmentAndEndsWhenItsDocumentCloses)
 {
     replies["getAttachmentsInfo"] = R"({"data":[{"fileName":"plan.pdf","fileType":"pdf","id":"17","pageCount":2}]})";
@@ -250,10 +282,19 @@ TEST_F(StandInPage, AQuestionMayBeAboutAnAttachmentAndEndsWhenItsDocumentCloses)
     ASSERT_TRUE(test::waitUntil([&] { return chats.size() == 1; }));
     EXPECT_EQ(chats[0].request["id"], "17");
 
-    push(R"({"name":"closeDoc","data":"/report.pdf"})");
-    page->waitUntil("document.querySelector('.answer p').innerText === 'plan.pdf was closed before it could be read.'");
+    // Its passages are not in the document: they are shown where the attachments are.
+    answerChat(0, R"({"data":{"pages":[{"pageIndex":1,"elements":[{"rect":[1,0,0,1],"content":"As planned"}]}]}})");
+    page->waitUntil("document.querySelectorAll('.answer .reference').length === 1");
+    page->click(".answer .reference");
+    EXPECT_EQ(waitForCall("clickDocumentQAReference"), (QJsonObject{{"type", 2}}));
+
     ask("What is planned?");
-    EXPECT_TRUE(test::waitUntil([&] { return chats.size() == 2; })) << "The closed read is not waited for again";
+    ASSERT_TRUE(test::waitUntil([&] { return chats.size() == 2; }));
+    push(R"({"name":"closeDoc","data":"/report.pdf"})");
+    page->waitUntil("document.querySelector('.answer:last-child p').innerText"
+                    " === 'plan.pdf was closed before it could be read.'");
+    ask("What is planned?");
+    EXPECT_TRUE(test::waitUntil([&] { return chats.size() == 3; })) << "The closed read is not waited for again";
 
     replies.remove("getAttachmentsInfo");
     activate("notes.pdf", 1);

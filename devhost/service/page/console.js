@@ -2,6 +2,7 @@
 
 import {activeDocument, onDocumentChange} from './active_document.js';
 import {call, callAsync, callWithText, onEveryPush} from './bridge.js';
+import {CLOSED, readContent} from './document_reads.js';
 import {byId, element, offerExamples, shortened} from './dom.js';
 import {latestJobId} from './translation.js';
 
@@ -77,10 +78,17 @@ function callNow() {
     }
 }
 
+/** A read of a document's content waits for the chat's read of the same document, which would go unanswered. */
 async function callWithCallback() {
+    const name = byId('function').value;
+    const parameters = byId('parameters').value;
     showReply('Waiting for the callback…');
-    const reply = await callAsync(byId('function').value, byId('parameters').value);
-    showReply(reply === undefined ? '' : pretty(reply));
+    const reply = await (name === 'getDocContent' ? readContent(parameters, activeDocument()?.id)
+                                                  : callAsync(name, parameters));
+    if (reply === CLOSED)
+        showReply('The document was closed before it was read.');
+    else
+        showReply(reply === undefined ? '' : pretty(reply));
 }
 
 function showPush(message) {

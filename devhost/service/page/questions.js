@@ -3,8 +3,9 @@
 // in the document when clicked.
 
 import {activeDocument, onDocumentChange} from './active_document.js';
-import {call, callAsync, onPush} from './bridge.js';
+import {call} from './bridge.js';
 import {addCard} from './cards.js';
+import {CLOSED, readContent} from './document_reads.js';
 import {button, byId, counted, element, shortened} from './dom.js';
 
 const SHOWN_PASSAGES = 3;
@@ -51,32 +52,21 @@ function bestPassages(passages, question) {
         .slice(0, SHOWN_PASSAGES);
 }
 
-/** The content's reads in progress by source id. One read serves every question asked while it runs. */
-const reads = new Map();
-const CLOSED = Symbol('closed');
-
 /** Resolves to the content document, to undefined when there is none, and to CLOSED when the document closed first. */
-function read(source) {
-    if (reads.has(source.id))
-        return reads.get(source.id).content;
-
-    const pending = {documentId: source.documentId};
-    pending.content = new Promise(resolve => {
-        // The plug-in never calls back for a document that closes first.
-        pending.stop = () => resolve(CLOSED);
-        callAsync('getDocContent', JSON.stringify({id: source.id})).then(reply => resolve(reply?.data || undefined));
-    }).finally(() => reads.get(source.id) === pending && reads.delete(source.id));
-    reads.set(source.id, pending);
-    return pending.content;
+async function read(source) {
+    const reply = await readContent(JSON.stringify({id: source.id}), source.documentId);
+    return reply === CLOSED ? CLOSED : reply?.data || undefined;
 }
 
 function reference({pageIndex, rect, text}, source, status) {
     return button(`Page ${pageIndex + 1}: ${shortened(text, PASSAGE_LENGTH)}`, () => {
         if (activeDocument()?.id !== source.documentId) {
-            status.textContent = `Its text can be shown in ${source.fileName} alone.`;
+            status.textContent = `Its text can be shown in ${source.documentName} alone.`;
             return;
         }
-        call('clickDocumentQAReference', {type: 1, source: [{pageIndex, rects: [rect]}]});
+        // The pages of an attachment are not the document's: the attachments' panel shows where it is.
+        const attached = source.id !== source.documentId;
+        call('clickDocumentQAReference', attached ? {type: 2} : {type: 1, source: [{pageIndex, rects: [rect]}]});
     }, 'reference');
 }
 
@@ -100,9 +90,10 @@ function answer(card, content, question, source) {
 function sourcesOf(document) {
     if (!document)
         return [];
-    const own = {id: document.id, documentId: document.id, fileName: document.fileName};
+    const {id, fileName} = document;
+    const own = {id, fileName, documentId: id, documentName: fileName};
     const attached = call('getAttachmentsInfo')?.data ?? [];
-    return [own, ...attached.map(({id, fileName}) => ({id, documentId: document.id, fileName}))];
+    return [own, ...attached.map(attachment => ({...own, id: attachment.id, fileName: attachment.fileName}))];
 }
 
 let sources = [];
@@ -137,7 +128,6 @@ export function startQuestions(type) {
     }
     offerSources(activeDocument());
     onDocumentChange(offerSources);
-    onPush('closeDoc', id => reads.forEach(pending => pending.documentId === id && pending.stop()));
     byId('ask').onsubmit = event => {
         event.preventDefault();
         ask();
