@@ -20,25 +20,47 @@ bool listsComments(devhost::Document& document, int count)
     return panel && panel->isVisible() && panel->toPlainText().count(QStringLiteral("Page 1")) == count;
 }
 
+/// A window of the host with a document of one blank page, opened anew for each round of a benchmark.
+class BlankPage
+{
+public:
+    BlankPage() { host_.desktop().openWindow(); }
+
+    /// Closes the document of the last round and opens a new one.
+    devhost::Document& reopen()
+    {
+        host_.editor().close(document_);
+        document_ = host_.open(PdfBuilder().page());
+        return *document_;
+    }
+
+private:
+    test::TestHost host_;
+    devhost::Document* document_ = nullptr;
+};
+
+/// The assistant adds \p count answers as notes to the active document, one after another.
+void addNotes(int count)
+{
+    const RememberedSelections none;
+    for (int note = 0; note < count; ++note)
+        addAnswerAsNote(none, {}, "An answer of a few words", {});
+}
+
 /// The assistant adds so many notes to one page in a row, and the comments panel catches up with them.
-bench::Ratio::Work addNotes(int count)
+bench::Ratio::Work addingNotes(int count)
 {
     return [count](benchmark::State& state) {
-        test::TestHost host;
-        host.desktop().openWindow();
-        const RememberedSelections none;
-        devhost::Document* document = nullptr;
+        BlankPage page;
         for ([[maybe_unused]] auto round : state) {
             state.PauseTiming();
-            host.editor().close(document);
-            document = host.open(PdfBuilder().page());
+            devhost::Document& document = page.reopen();
             QCoreApplication::processEvents();
             state.ResumeTiming();
 
-            for (int note = 0; note < count; ++note)
-                addAnswerAsNote(none, {}, "An answer of a few words", {});
+            addNotes(count);
             QCoreApplication::processEvents();
-            if (!listsComments(*document, count)) {
+            if (!listsComments(document, count)) {
                 state.SkipWithError("The comments panel does not list the notes");
                 break;
             }
@@ -47,26 +69,21 @@ bench::Ratio::Work addNotes(int count)
 }
 
 /// The user undoes, one by one, so many notes that the assistant added to one page, with the comments shown.
-bench::Ratio::Work undoNotes(int count)
+bench::Ratio::Work undoingNotes(int count)
 {
     return [count](benchmark::State& state) {
-        test::TestHost host;
-        host.desktop().openWindow();
-        const RememberedSelections none;
-        devhost::Document* document = nullptr;
+        BlankPage page;
         for ([[maybe_unused]] auto round : state) {
             state.PauseTiming();
-            host.editor().close(document);
-            document = host.open(PdfBuilder().page());
-            for (int note = 0; note < count; ++note)
-                addAnswerAsNote(none, {}, "An answer of a few words", {});
+            devhost::Document& document = page.reopen();
+            addNotes(count);
             QCoreApplication::processEvents();
             state.ResumeTiming();
 
-            while (document->history().canUndo())
-                document->history().undo();
+            while (document.history().canUndo())
+                document.history().undo();
             QCoreApplication::processEvents();
-            if (!listsComments(*document, 0)) {
+            if (!listsComments(document, 0)) {
                 state.SkipWithError("The comments panel still lists notes");
                 break;
             }
@@ -95,10 +112,10 @@ bench::Ratio::Work openForeignAttachments(int count)
     };
 }
 
-const bench::Ratio notes("devhost/notes on one page with the comments shown, 2,000 to 200", 15, addNotes(2000),
-                         addNotes(200));
+const bench::Ratio notes("devhost/notes on one page with the comments shown, 2,000 to 200", 15, addingNotes(2000),
+                         addingNotes(200));
 const bench::Ratio undoing("devhost/notes on one page undone one by one with the comments shown, 2,000 to 200", 15,
-                           undoNotes(2000), undoNotes(200));
+                           undoingNotes(2000), undoingNotes(200));
 const bench::Ratio attachments("devhost/opening by ids that the document lacks, 3,000 attachments to 300", 15,
                                openForeignAttachments(3000), openForeignAttachments(300));
 
