@@ -12,7 +12,12 @@
 ///     const auto order = findOrder(static_cast<int>(keys.size()), isLessAt, [&] { return !view.isNull(); });
 ///     if (!order)
 ///         return; // The items stay as they are.
-///     const std::vector<int> ranks = ranksOf(*order);
+///     std::vector<const Item*> ordered;
+///     for (const int index : *order)
+///         ordered.push_back(items[index]);
+///     rankInOrder(ordered, Qt::AscendingOrder, ranks);
+
+#include <Qt>
 
 #include <algorithm>
 #include <cstddef>
@@ -78,13 +83,15 @@ std::optional<bool> askOnce(const IsLess& isLess, const GoesOn& goesOn)
     }
 }
 
-/// For each position, its place in `order`: Qt sorts by these as findOrder() did.
-inline std::vector<int> ranksOf(const std::vector<int>& order)
+/// Gives each of `ordered`, items in the order found, the rank in `ranks` by which Qt's sort in `order` puts it in its
+/// place: in descending order Qt puts the higher ranks first.
+template<typename Item, typename Ranks>
+void rankInOrder(const std::vector<Item>& ordered, Qt::SortOrder order, Ranks& ranks)
 {
-    std::vector<int> ranks(order.size());
-    for (std::size_t place = 0; place < order.size(); ++place)
-        ranks[static_cast<std::size_t>(order[place])] = static_cast<int>(place);
-    return ranks;
+    ranks.reserve(ranks.size() + ordered.size());
+    const int last = static_cast<int>(ordered.size()) - 1;
+    for (int place = 0; place <= last; ++place)
+        ranks[ordered[static_cast<std::size_t>(place)]] = order == Qt::AscendingOrder ? place : last - place;
 }
 
 } // namespace VUVUre

@@ -192,6 +192,8 @@ private:
     void sortByRanks(int column, Qt::SortOrder order, const Ranks& ranks);
     bool gatherAtEnd(const std::vector<int>& rows);
     SortKey sortKeyOf(const QTableWidgetItem& cell, int column) const;
+    /// A copy of the column's sort function, which cannot be replaced while it runs; none for the default rule.
+    std::optional<ListBox::SortFunc> sortFunctionOf(int column) const;
     /// The sort rule: whether `first` belongs above `second` when the column is sorted in that order.
     bool isAbove(const SortKey& first, const SortKey& second, Qt::SortOrder order,
                  const ListBox::SortFunc* byCaller) const;

@@ -85,6 +85,12 @@ ListBoxImpl::SortKey ListBoxImpl::sortKeyOf(const QTableWidgetItem& cell, int co
     return key;
 }
 
+std::optional<ListBox::SortFunc> ListBoxImpl::sortFunctionOf(int column) const
+{
+    const auto function = sortFunctions.find(column);
+    return function == sortFunctions.end() ? std::nullopt : std::optional(function->second);
+}
+
 bool ListBoxImpl::isAbove(const SortKey& first, const SortKey& second, Qt::SortOrder order,
                           const ListBox::SortFunc* byCaller) const
 {
@@ -117,10 +123,7 @@ std::optional<bool> ListBoxImpl::precedes(const QTableWidgetItem* first, const Q
 
     const SortKey above = sortKeyOf(*first, column);
     const SortKey below = sortKeyOf(*second, column);
-    const auto function = sortFunctions.find(column);
-    // A copy, which the function cannot replace while it runs.
-    const std::optional<ListBox::SortFunc> byCaller =
-        function == sortFunctions.end() ? std::nullopt : std::optional(function->second);
+    const std::optional<ListBox::SortFunc> byCaller = sortFunctionOf(column);
     const Qt::SortOrder order = sortOrderOf(*table);
     const QScopedValueRollback withinSort(comparing, true);
     return askOnce([&] { return isAbove(above, below, order, byCaller ? &*byCaller : nullptr); },
@@ -217,11 +220,8 @@ void ListBoxImpl::keepInOrder(int row)
     if (others <= *place)
         cells.push_back(own);
     const Qt::SortOrder order = sortOrderOf(*table);
-    const int last = static_cast<int>(cells.size()) - 1;
     Ranks ranks;
-    ranks.reserve(cells.size());
-    for (int each = 0; each <= last; ++each)
-        ranks[cells[static_cast<std::size_t>(each)]] = order == Qt::AscendingOrder ? each : last - each;
+    rankInOrder(cells, order, ranks);
     sortByRanks(column, order, ranks);
 }
 
@@ -243,9 +243,7 @@ void ListBoxImpl::sortRows()
     }
 
     const Qt::SortOrder order = sortOrderOf(*table);
-    const auto function = sortFunctions.find(column);
-    const std::optional<ListBox::SortFunc> byCaller =
-        function == sortFunctions.end() ? std::nullopt : std::optional(function->second);
+    const std::optional<ListBox::SortFunc> byCaller = sortFunctionOf(column);
     std::optional<std::vector<int>> found;
     {
         const QScopedValueRollback withinSort(comparing, true);
@@ -262,13 +260,12 @@ void ListBoxImpl::sortRows()
         return;
     }
 
-    // Qt puts the higher ranks first in descending order.
-    const std::vector<int> places = ranksOf(*found);
-    const int last = static_cast<int>(cells.size()) - 1;
+    std::vector<const QTableWidgetItem*> ordered;
+    ordered.reserve(cells.size());
+    for (const int index : *found)
+        ordered.push_back(cells[static_cast<std::size_t>(index)]);
     Ranks ranks;
-    ranks.reserve(cells.size());
-    for (std::size_t each = 0; each < cells.size(); ++each)
-        ranks[cells[each]] = order == Qt::AscendingOrder ? places[each] : last - places[each];
+    rankInOrder(ordered, order, ranks);
     sortByRanks(column, order, ranks);
 }
 

@@ -61,11 +61,11 @@ std::optional<Ranks> rankFamilies(const std::vector<Family>& families, const Tre
         const auto found = findOrder(static_cast<int>(family.size()), before, goesOn);
         if (!found)
             return std::nullopt;
-        // Qt puts the higher ranks first in descending order.
-        const std::vector<int> places = ranksOf(*found);
-        const int last = static_cast<int>(family.size()) - 1;
-        for (std::size_t each = 0; each < family.size(); ++each)
-            ranks[family[each].item] = order == Qt::AscendingOrder ? places[each] : last - places[each];
+        std::vector<const QStandardItem*> ordered;
+        ordered.reserve(family.size());
+        for (const int index : *found)
+            ordered.push_back(family[static_cast<std::size_t>(index)].item);
+        rankInOrder(ordered, order, ranks);
     }
     return ranks;
 }
