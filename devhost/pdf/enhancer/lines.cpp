@@ -2,6 +2,7 @@
 
 #include "devhost/pdf/enhancer/key_index.h"
 #include "devhost/pdf/enhancer/raised_marks.h"
+#include "devhost/pdf/line_ends.h"
 #include "devhost/pdf/page.h"
 #include "devhost/pdf/structured_text.h"
 
@@ -273,21 +274,6 @@ bool goesOn(const Pieces& all, const TextBlock& line, std::size_t next)
     const auto isWord = [](const TextBlock& words) { return !words.text.contains(' '); };
     return !isNearWideGaps && isWord(pieces[next - 1]) && isWord(piece)
            && (spansFrom(all, line, lineEnd, -1, start) || spansFrom(all, line, lineEnd, 1, start));
-}
-
-char32_t lastCharacterOf(const QString& text)
-{
-    const int size = text.size();
-    if (size >= 2 && text[size - 1].isLowSurrogate() && text[size - 2].isHighSurrogate())
-        return QChar::surrogateToUcs4(text[size - 2], text[size - 1]);
-    return size > 0 ? text[size - 1].unicode() : 0;
-}
-
-char32_t firstCharacterOf(const QString& text)
-{
-    if (text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
-        return QChar::surrogateToUcs4(text[0], text[1]);
-    return text.isEmpty() ? 0 : text[0].unicode();
 }
 
 /// Whether the character belongs to a script that puts no space between words, or is one of its punctuation marks.
