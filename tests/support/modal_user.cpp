@@ -13,32 +13,38 @@
 
 namespace test {
 
-ModalUser::ModalUser(QString file, QString folder)
-    : m_file(std::move(file))
-    , m_folder(std::move(folder))
+ModalAnswerer::ModalAnswerer()
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-bool ModalUser::eventFilter(QObject* watched, QEvent* event)
+bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event)
 {
     const QPointer<QDialog> dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
     if (!dialog || !dialog->isModal())
         return false;
 
+    noticed(*dialog);
     QTimer::singleShot(0, this, [this, dialog] {
         if (meanwhile)
             std::exchange(meanwhile, {})();
-        if (dialog && agrees)
-            answer(*dialog);
+        if (dialog)
+            respond(*dialog);
         if (dialog && dialog->isVisible())
             dialog->reject();
     });
     return false;
 }
 
-void ModalUser::answer(QDialog& dialog) const
+ModalUser::ModalUser(QString file, QString folder)
+    : m_file(std::move(file))
+    , m_folder(std::move(folder))
+{}
+
+void ModalUser::respond(QDialog& dialog)
 {
+    if (!agrees)
+        return;
     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
         enter(*files, files->fileMode() == QFileDialog::ExistingFile ? m_file : m_folder);
     } else if (const auto* box = qobject_cast<QMessageBox*>(&dialog)) {

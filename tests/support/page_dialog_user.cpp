@@ -7,40 +7,18 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
-
-#include <utility>
 
 namespace test {
 
-PageDialogUser::PageDialogUser()
+void PageDialogUser::noticed(QDialog& dialog)
 {
-    QCoreApplication::instance()->installEventFilter(this);
+    const auto* label = dialog.findChild<QLabel*>();
+    seen.push_back({dialog.windowTitle(), label ? label->text() : QString(),
+                    label && label->textFormat() == Qt::PlainText, dialog.findChild<QCheckBox*>() != nullptr});
 }
 
-bool PageDialogUser::eventFilter(QObject* watched, QEvent* event)
-{
-    const QPointer<QDialog> dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
-    if (!dialog || !dialog->isModal())
-        return false;
-
-    const auto* label = dialog->findChild<QLabel*>();
-    seen.push_back({dialog->windowTitle(), label ? label->text() : QString(),
-                    label && label->textFormat() == Qt::PlainText, dialog->findChild<QCheckBox*>() != nullptr});
-    QTimer::singleShot(0, this, [this, dialog] {
-        if (meanwhile)
-            std::exchange(meanwhile, {})();
-        if (dialog)
-            answerIt(*dialog);
-        if (dialog && dialog->isVisible())
-            dialog->reject();
-    });
-    return false;
-}
-
-void PageDialogUser::answerIt(QDialog& dialog) const
+void PageDialogUser::respond(QDialog& dialog)
 {
     if (auto* stop = dialog.findChild<QCheckBox*>(); stop && stopsDialogs) {
         QTest::mouseClick(stop, Qt::LeftButton);
