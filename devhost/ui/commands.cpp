@@ -214,6 +214,15 @@ QString actionName(const Command& command)
     return QStringLiteral("Ribbon_Action_") + command.name;
 }
 
+/// The command's action, with its icon, title and shortcut.
+QAction* newAction(const Command& command, QObject* parent)
+{
+    auto* action = new QAction(icon(command.icon), command.title, parent);
+    action->setObjectName(actionName(command));
+    action->setShortcut(QKeySequence(command.shortcut));
+    return action;
+}
+
 /// The one action of a command that works everywhere, which every window shows. With an action for each window, an
 /// application's shortcut would be ambiguous, and do nothing, as soon as there were two windows.
 QAction* sharedAction(const Command& command, MainWindow& window)
@@ -221,9 +230,7 @@ QAction* sharedAction(const Command& command, MainWindow& window)
     Desktop& desktop = window.desktop();
     auto* action = desktop.findChild<QAction*>(actionName(command), Qt::FindDirectChildrenOnly);
     if (!action) {
-        action = new QAction(icon(command.icon), command.title, &desktop);
-        action->setObjectName(actionName(command));
-        action->setShortcut(QKeySequence(command.shortcut));
+        action = newAction(command, &desktop);
         action->setShortcutContext(Qt::ApplicationShortcut);
         QObject::connect(action, &QAction::triggered, &desktop,
                          [&command, &desktop] { run(command, desktop.currentWindow()); });
@@ -237,9 +244,7 @@ QAction* makeAction(const Command& command, MainWindow& window)
     if (command.everywhere)
         return sharedAction(command, window);
 
-    auto* action = new QAction(icon(command.icon), command.title, &window);
-    action->setObjectName(actionName(command));
-    action->setShortcut(QKeySequence(command.shortcut));
+    QAction* action = newAction(command, &window);
     action->setCheckable(command.checked);
     window.addAction(action); // For its shortcut to work on every page of the ribbon.
 
