@@ -4,6 +4,16 @@
 
 namespace test {
 
+std::map<QChar, int> lettersAndDigitsOf(const QString& text)
+{
+    std::map<QChar, int> counts;
+    for (const QChar character : text.normalized(QString::NormalizationForm_KC)) {
+        if (character.isLetterOrNumber())
+            ++counts[character];
+    }
+    return counts;
+}
+
 int Translator::start(const std::string& pageRange, bool translationOnly, const std::string& id)
 {
     const Json::Value request = jsonObject(

@@ -3,13 +3,21 @@
 #include "features/translation/engine.h"
 #include "features/translation/handler.h"
 
+#include <QChar>
+#include <QString>
+
 #include <json/value.h>
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace test {
+
+/// How often each letter and digit occurs in a text, a raised one counted as itself: a translated page is to show at
+/// least as many of each as its source.
+std::map<QChar, int> lettersAndDigitsOf(const QString& text);
 
 /// Plays the assistant's page towards a translation engine of its own, with no web view in between.
 class Translator : public IAsstTranslateHandler

@@ -1,6 +1,7 @@
 #include "tests/support/files.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/test_host.h"
+#include "tests/support/translator.h"
 #include "tests/support/user.h"
 #include "tests/support/web_page.h"
 
@@ -86,10 +87,6 @@ TEST_F(StandInPage, TranslatesADocumentWithAStopOnTheWay)
     EXPECT_FALSE(QFile::exists(result));
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(StandInPage, SetsEachTranslationInsideItsOwnLinesOnColumnsAndForms)
 {
     const QStringList paragraphs{
@@ -132,21 +129,6 @@ TEST_F(StandInPage, SetsEachTranslationInsideItsOwnLinesOnColumnsAndForms)
         EXPECT_TRUE(translated.contains("[fr] " + label + " [fr]")) << label.toStdString();
 }
 
-} // namespace
-
-namespace {
-
-/// How often each letter and digit occurs in the text.
-std::map<QChar, int> lettersAndDigitsOf(const QString& text)
-{
-    std::map<QChar, int> counts;
-    for (const QChar character : text) {
-        if (character.isLetterOrNumber())
-            ++counts[character];
-    }
-    return counts;
-}
-
 TEST_F(StandInPage, KeepsWhatCannotBeSetInItsPlaceAndLeavesAGraphsDotsAlone)
 {
     // A figure: two axes, their labels in small print, and the vertices of a graph drawn as dots of no width.
@@ -173,8 +155,8 @@ TEST_F(StandInPage, KeepsWhatCannotBeSetInItsPlaceAndLeavesAGraphsDotsAlone)
 
     EXPECT_FALSE(texts.contains("o")) << "a dot was sent as text";
     EXPECT_TRUE(pages[1].contains("[fr] The figure shows")) << pages[1].toStdString();
-    const std::map<QChar, int> source = lettersAndDigitsOf(pages[0]);
-    std::map<QChar, int> translated = lettersAndDigitsOf(pages[1]);
+    const std::map<QChar, int> source = test::lettersAndDigitsOf(pages[0]);
+    std::map<QChar, int> translated = test::lettersAndDigitsOf(pages[1]);
     for (const auto& [character, count] : source)
         EXPECT_GE(translated[character], count) << "a letter or digit was lost: " << QString(character).toStdString();
 }

@@ -257,10 +257,6 @@ TEST_F(TranslationResult, MendsTheWordsThatLineEndsHyphenated)
                 ElementsAre("The tide rises in a wide estuary twice a day, on pages 10-12, as in North-East Bay."));
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(TranslationResult, SetsANotesMarkSmallerAndRaisedAsItWas)
 {
     constexpr qreal kDigitWidth = 0.556; // Helvetica's, and its full stop's.
@@ -281,21 +277,6 @@ TEST_F(TranslationResult, SetsANotesMarkSmallerAndRaisedAsItWas)
     EXPECT_NEAR(translated.width(), source.width(), kScale);
     EXPECT_NEAR(translated.top(), source.top(), kScale);
     EXPECT_NEAR(translated.bottom(), source.bottom(), kScale);
-}
-
-} // namespace
-
-namespace {
-
-/// How often each letter and digit occurs in the text, a raised one counted as itself.
-std::map<QChar, int> lettersAndDigitsOf(const QString& text)
-{
-    std::map<QChar, int> counts;
-    for (const QChar character : text.normalized(QString::NormalizationForm_KC)) {
-        if (character.isLetterOrNumber())
-            ++counts[character];
-    }
-    return counts;
 }
 
 TEST_F(TranslationResult, LosesNoLetterOrDigitOnOddPagesWhateverTheAnswer)
@@ -331,8 +312,8 @@ TEST_F(TranslationResult, LosesNoLetterOrDigitOnOddPagesWhateverTheAnswer)
         const QStringList pages = result();
         ASSERT_EQ(pages.size(), 10) << answer;
         for (int page = 0; page < 5; ++page) {
-            std::map<QChar, int> translated = lettersAndDigitsOf(pages[2 * page + 1]);
-            for (const auto& [character, count] : lettersAndDigitsOf(pages[2 * page]))
+            std::map<QChar, int> translated = test::lettersAndDigitsOf(pages[2 * page + 1]);
+            for (const auto& [character, count] : test::lettersAndDigitsOf(pages[2 * page]))
                 EXPECT_GE(translated[character], count)
                     << QString(character).toStdString() << " was lost on page " << page + 1 << " from " << answer;
         }
