@@ -3,6 +3,7 @@
 #include "tests/toolkit/support/form.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
