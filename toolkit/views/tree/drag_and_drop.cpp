@@ -2,11 +2,14 @@
 /// Moving items by dragging. Qt supplies the drag and its indicator; the tree moves the items itself.
 
 #include "toolkit/views/tree/item_walks.h"
+#include "toolkit/views/tree/position_markers.h"
 #include "toolkit/views/tree/tree_impl.h"
 
 #include <QDragMoveEvent>
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace VUVUre {
@@ -44,17 +47,50 @@ bool isWithin(QStandardItem* item, const ItemSet& roots)
     return anyUpwardsFrom(item, [&roots](QStandardItem* candidate) { return roots.count(candidate) != 0; });
 }
 
-/// The tree's own items without those that travel with an ancestor, and without those of `known` that are gone. An item
-/// of another tree, which a handler may have added, stays where it is.
-std::vector<ItemRef> outermostOf(const TreeView::impl& tree, const Items& items,
-                                 const std::unordered_map<QStandardItem*, ItemRef>& known)
+/// Guards for the items of a list that the veto and the handlers may change, and whose items they may remove.
+class GuardedItems
 {
-    const ItemSet all(items.begin(), items.end());
+public:
+    /// Guards those of the items that are in a model and have no guard yet.
+    void guard(const Items& items)
+    {
+        for (QStandardItem* item : items) {
+            if (isRealItem(item) && item->model())
+                m_guards.emplace(item, item);
+        }
+    }
+
+    /// Takes the guarded items that are gone out of the list.
+    void dropGone(Items& items) const
+    {
+        items.erase(std::remove_if(items.begin(), items.end(), [this](QStandardItem* item) { return isGone(item); }),
+                    items.end());
+    }
+
+    bool isGone(QStandardItem* item) const
+    {
+        const auto found = m_guards.find(item);
+        return found != m_guards.end() && !found->second;
+    }
+
+private:
+    std::unordered_map<QStandardItem*, ItemRef> m_guards;
+};
+
+/// The tree's own items without those that travel with an ancestor. The items of the list are only compared with the
+/// tree's, so that one of another tree, or one that a handler has freed, is never read; such an item stays where it is.
+std::vector<ItemRef> outermostOf(const TreeView::impl& tree, const Items& items, const GuardedItems& guards)
+{
+    ItemSet present;
+    if (tree.model)
+        forEachDescendant(*tree.model->invisibleRootItem(), [&present](QStandardItem& item) { present.insert(&item); });
+
+    ItemSet own;
+    std::copy_if(items.begin(), items.end(), std::inserter(own, own.end()),
+                 [&](QStandardItem* item) { return present.count(item) != 0 && !guards.isGone(item); });
     std::vector<ItemRef> outermost;
     for (QStandardItem* item : items) {
-        const auto found = known.find(item);
-        const bool isOwn = found == known.end() ? tree.holds(item) : found->second != nullptr;
-        if (isOwn && !isWithin(item->parent(), all))
+        if (own.count(item) != 0 && !isWithin(item->parent(), own))
             outermost.emplace_back(item);
     }
     return outermost;
@@ -130,14 +166,15 @@ void TreeViewQt::MoveTreeItems(Items& items, QStandardItem* target, bool asChild
         return;
 
     // The veto and the handlers may change the list, and even remove items.
-    std::unordered_map<QStandardItem*, ItemRef> known;
-    for (QStandardItem* item : items)
-        known.emplace(item, item);
+    GuardedItems guards;
+    guards.guard(items);
     ItemRef reported = target;
     const auto isCalledOff = [&] { return !tree->standardView() || reported != target; };
 
     if (const TreeView::DropVeto canMove = m_canMove; (canMove && !canMove(target, items, !asChild)) || isCalledOff())
         return;
+    guards.dropGone(items);
+    guards.guard(items);
     fire(&TreeView::ItemsAboutToMove, target, items, !asChild);
     if (isCalledOff())
         return;
@@ -145,7 +182,7 @@ void TreeViewQt::MoveTreeItems(Items& items, QStandardItem* target, bool asChild
     QStandardItem* const newParent = Destination{target, asChild}.parent();
     const ItemRef parent = newParent;
     std::vector<ItemRef> copies;
-    for (const ItemRef& source : outermostOf(*tree, items, known)) {
+    for (const ItemRef& source : outermostOf(*tree, items, guards)) {
         if (!source || parent != newParent || isWithin(newParent, {source}))
             continue;
 

@@ -77,7 +77,9 @@ public:
     Signal<QStandardItem*> ItemSelectionChanged;
     Signal<QStandardItem*> ItemRightClicked;
     Signal<QStandardItem*> ItemDoubleClicked;
-    /// The arguments are those of a DropVeto. Items that a handler or the veto adds move only if they are this tree's.
+    /// The arguments are those of a DropVeto, less the items that the veto has removed. Items that the veto or a
+    /// handler adds move only if they are this tree's. A handler that removes items of the list takes them out of it
+    /// for the handlers after it.
     Signal<QStandardItem*, std::vector<QStandardItem*>&, bool> ItemsAboutToMove;
     /// Gives the copies that have replaced the dragged items. They have their text, data, picture and children only.
     Signal<QStandardItem*, std::vector<QStandardItem*>&, bool> ItemsMoved;

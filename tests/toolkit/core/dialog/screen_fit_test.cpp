@@ -3,11 +3,14 @@
 #include "tests/toolkit/support/form.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace VUVUre {
 namespace {
@@ -74,6 +77,41 @@ TEST_F(ScreenFit, TallContentScrollsAndTheScrollBarGetsRoomOfItsOwn)
     EXPECT_LE(m_form.window()->frameSize().height(), m_limit.height());
     EXPECT_TRUE(m_area->verticalScrollBar()->isVisible());
     EXPECT_EQ(m_area->viewport()->width(), m_area->widget()->sizeHint().width());
+}
+
+TEST_F(ScreenFit, HugeMarginsLeaveNoRoomForTheAreaButTheWindowStillFits)
+{
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const QMargins cases[] = {
+        {kLargest, kLargest, kLargest, kLargest},
+        {kLargest / 2, kLargest / 2, kLargest / 2 + 1, kLargest / 2 + 1},
+        {0, kLargest, 0, 1},
+    };
+    resizeContent(m_limit / 2);
+    for (const QMargins& margins : cases) {
+        m_form.window()->layout()->setContentsMargins(margins);
+        ASSERT_TRUE(test::waitUntil([&] { return m_area->maximumSize().isEmpty(); })) << margins.left();
+
+        // The scroll bars get room beyond the screen's share.
+        const QSize scrollBars(m_area->verticalScrollBar()->sizeHint().width(),
+                               m_area->horizontalScrollBar()->sizeHint().height());
+        const QSize frame = m_form.window()->frameSize();
+        EXPECT_TRUE(frame.width() <= m_limit.width() + scrollBars.width()
+                    && frame.height() <= m_limit.height() + scrollBars.height())
+            << frame.width() << "x" << frame.height();
+        EXPECT_FALSE(m_form.window()->size().isEmpty());
+    }
+}
+
+TEST_F(ScreenFit, NegativeMarginsAreTheStylesAndTheContentIsShownWhole)
+{
+    resizeContent(m_limit / 2);
+    m_form.window()->layout()->setContentsMargins(-1, -1, -1, -1);
+    ASSERT_TRUE(test::waitUntil([&] { return m_area->viewport()->size() == m_area->widget()->sizeHint(); }));
+
+    EXPECT_GE(m_form.window()->layout()->contentsMargins().left(), 0);
+    EXPECT_EQ(m_area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(m_area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 } // namespace

@@ -133,6 +133,75 @@ TEST_F(TreeDrop, ItemsOfAnotherTreeThatTheVetoOrAHandlerAddsStayInTheirTree)
     }
 }
 
+TEST_F(TreeDrop, AddedItemsThatAHandlerRemovesAreNotReadAgain)
+{
+    const test::Form otherForm(test::widgetXml("QTreeView", "tree"));
+    const auto other = otherForm.control<TreeView>("tree");
+    enum class Adder { Veto, Handler };
+    const struct {
+        bool own;     // B of this tree, or X of the other one
+        bool removed; // by a later handler, which leaves it in the list
+        const char *outline, *moved;
+    } cases[] = {
+        {true, false, "C(A B) D", "moved(C, A B, into)"},
+        {true, true, "C(A) D", "moved(C, A, into)"},
+        {false, false, "B C(A) D", "moved(C, A, into)"},
+        {false, true, "B C(A) D", "moved(C, A, into)"},
+    };
+
+    Adder adder{};
+    QStandardItem* added = nullptr;
+    const auto add = [&](Adder by, std::vector<QStandardItem*>& items) {
+        if (adder == by)
+            items.push_back(added);
+        return true;
+    };
+    tree->SetDragAndDropCanMove([&](QStandardItem*, auto& items, bool) { return add(Adder::Veto, items); });
+    tree->ItemsAboutToMove.connect([&](QStandardItem*, auto& items, bool) { add(Adder::Handler, items); });
+    bool removes = false;
+    tree->ItemsAboutToMove.connect([&](auto&&...) {
+        if (removes && !tree->RemoveItem(added))
+            other->RemoveItem(added);
+    });
+
+    for (const Adder by : {Adder::Veto, Adder::Handler}) {
+        for (const auto& test : cases) {
+            fill("A B C D");
+            other->RemoveAllItems(false);
+            QStandardItem* stranger = other->AddItem(L"X", {});
+            adder = by;
+            added = test.own ? item("B") : stranger;
+            removes = test.removed;
+            EXPECT_THAT(drop("A", kOn, "C"), testing::EndsWith(test.moved));
+            EXPECT_EQ(outline(), test.outline);
+            EXPECT_EQ(other->Count(), !test.own && test.removed ? 0 : 1);
+        }
+    }
+}
+
+TEST_F(TreeDrop, HandlersAreNotHandedTheItemsThatTheVetoRemoved)
+{
+    const struct {
+        const char *removed, *signalled, *outline;
+    } cases[] = {
+        {"A", "moving(C, B, into) moved(C, B, into)", "C(B) D"},
+        {"A B", "moving(C, , into) moved(C, , into)", "C D"},
+    };
+    QString victims;
+    tree->SetDragAndDropCanMove([&](QStandardItem*, auto&, bool) {
+        for (const QString& name : victims.split(' '))
+            tree->RemoveItem(item(name));
+        return true;
+    });
+    for (const auto& test : cases) {
+        fill("A B C D");
+        victims = test.removed;
+        // The log's handler reads the text of every item that it is handed.
+        EXPECT_THAT(drop("A B", kOn, "C"), testing::EndsWith(test.signalled));
+        EXPECT_EQ(outline(), test.outline);
+    }
+}
+
 TEST_F(TreeDrop, HandlerOfADeselectionMayRemoveItems)
 {
     fill("A B C D");
