@@ -1,3 +1,4 @@
+#include "tests/support/files.h"
 #include "tests/support/qt.h"
 
 #include <QDir>
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+
+// The leaks of Qt's own that the tests overlook, from tests/support.
+extern "C" const char* __lsan_default_suppressions();
 
 namespace {
 
@@ -128,6 +132,17 @@ TEST(Program, NamesAWrongOptionBeforeItsDisplay)
     }
 }
 
+/// An environment in which the host runs off screen, keeping what it leaves under \p profile. Under the leak sanitizer
+/// it overlooks the leaks of Qt that the tests overlook.
+QProcessEnvironment offScreenWith(const QTemporaryDir& profile)
+{
+    const QString suppressions = profile.filePath("leaks.supp");
+    test::writeFile(suppressions, __lsan_default_suppressions());
+    QProcessEnvironment environment = environmentWith(kOffScreen);
+    environment.insert("LSAN_OPTIONS", "print_suppressions=0:suppressions=" + suppressions);
+    return environment;
+}
+
 /// The temporary folders of the hosts that kept their settings in \p profile.
 QStringList temporaryFolders(const QTemporaryDir& profile)
 {
@@ -150,7 +165,7 @@ TEST(Program, EndsOnASignalAsQuitDoesAndRemovesItsTemporaryFolder)
         SCOPED_TRACE(QString("%1 %2").arg(strsignal(ending.signal), ending.what).toStdString());
         const QTemporaryDir profile;
         QProcess program;
-        program.setProcessEnvironment(environmentWith(kOffScreen));
+        program.setProcessEnvironment(offScreenWith(profile));
         program.start(DEVHOST_PROGRAM, QStringList{"--profile", profile.path()} + ending.files);
         ASSERT_TRUE(test::waitUntil([&] { return !temporaryFolders(profile).isEmpty(); }));
 
