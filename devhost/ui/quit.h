@@ -16,7 +16,7 @@ void quit();
 /// does when it ends, and unloads the plug-in and removes its temporary folder. A signal that was ignored when this
 /// came stays ignored, as a shell's background job expects.
 ///
-///     const QuitOnSignals quitOnSignals; // Before the host makes its temporary folder.
+///     QuitOnSignals quitOnSignals; // Before the host makes its temporary folder.
 ///     Host host(options);
 ///     ...
 ///     return quitOnSignals.exec();
@@ -30,8 +30,8 @@ public:
     ~QuitOnSignals(); ///< The signals are handled as before again.
     Q_DISABLE_COPY_MOVE(QuitOnSignals)
 
-    /// Runs the event loop as QApplication::exec() does, or at once ends it with the code that Quit gives when a signal
-    /// came while the program started. A second signal while the first one's windows are still closing, as while a
+    /// Runs the event loop as QApplication::exec() does; when a signal came while the program started, returns at once
+    /// what Quit gives instead. A second signal while the first one's windows are still closing, as while a
     /// question about unsaved changes waits for its answer, leaves the event loop at once, the changes unsaved.
     int exec();
 
