@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 // The leaks of Qt's own that the tests overlook, from tests/support.
@@ -149,25 +150,43 @@ QStringList temporaryFolders(const QTemporaryDir& profile)
     return QDir(profile.path()).entryList({"devhost-*"}, QDir::Dirs);
 }
 
+/// Whether the process has started another, as the web engine does for a page: the assistant's page opens only once
+/// the plug-in's client check has passed, which the event loop hears of.
+bool hasChildProcess(qint64 process)
+{
+    const QDir threads(QString("/proc/%1/task").arg(process));
+    const QStringList ids = threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return std::any_of(ids.begin(), ids.end(), [&threads](const QString& thread) {
+        QFile children(threads.filePath(thread + "/children"));
+        return children.open(QIODevice::ReadOnly) && !children.readAll().trimmed().isEmpty();
+    });
+}
+
 TEST(Program, EndsOnASignalAsQuitDoesAndRemovesItsTemporaryFolder)
 {
+    const QStringList assistant{"--signed-in", "--open-assistant"};
     const struct {
         int signal;
-        QStringList files;
+        QStringList arguments;
         const char* what;
     } cases[] = {
-        {SIGTERM, {}, "on the sample"},
-        {SIGINT, {}, "on the sample"},
+        {SIGTERM, {}, "as it starts"},
+        {SIGINT, {}, "as it starts"},
         {SIGTERM, {"/no/such.pdf"}, "while the start waits on a message"},
         {SIGINT, {"/no/such.pdf"}, "while the start waits on a message"},
+        {SIGTERM, assistant, "with the assistant's page open"},
+        {SIGINT, assistant, "with the assistant's page open"},
     };
     for (const auto& ending : cases) {
         SCOPED_TRACE(QString("%1 %2").arg(strsignal(ending.signal), ending.what).toStdString());
         const QTemporaryDir profile;
         QProcess program;
         program.setProcessEnvironment(offScreenWith(profile));
-        program.start(DEVHOST_PROGRAM, QStringList{"--profile", profile.path()} + ending.files);
+        program.start(DEVHOST_PROGRAM, QStringList{"--profile", profile.path()} + ending.arguments);
         ASSERT_TRUE(test::waitUntil([&] { return !temporaryFolders(profile).isEmpty(); }));
+        if (ending.arguments == assistant) {
+            ASSERT_TRUE(test::waitUntil([&] { return hasChildProcess(program.processId()); }));
+        }
 
         ::kill(static_cast<pid_t>(program.processId()), ending.signal);
         const Outcome outcome = outcomeOf(program);
