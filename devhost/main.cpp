@@ -1,9 +1,10 @@
+#include "devhost/command_line.h"
 #include "devhost/host.h"
 #include "devhost/sample.h"
+#include "devhost/ui/quit.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCommandLineParser>
 
 #include <algorithm>
 #include <array>
@@ -15,9 +16,6 @@ namespace {
 
 /// How the program ends when it cannot show its windows.
 constexpr int kNoDisplay = 1;
-
-/// What QCommandLineParser takes as a request for help.
-constexpr std::array<const char*, 4> kHelpOptions{"-h", "--help", "-?", "--help-all"};
 
 /// What tells Qt where to show its windows.
 constexpr std::array<const char*, 3> kDisplayVariables{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"};
@@ -41,43 +39,13 @@ void pressAssistantButtonWhenAdded(devhost::Ribbon& ribbon)
     });
 }
 
-/// The options, read from the application's arguments. Asked for help or given a wrong option, it ends the program.
-struct CommandLine {
-    explicit CommandLine(const QCoreApplication& application)
-    {
-        parser.setApplicationDescription("Stands in for the PDF editor, with the assistant plug-in loaded.");
-        parser.addHelpOption();
-        parser.addOptions({profile, assistantUrl, signedIn, openAssistant});
-        parser.addPositionalArgument("files", "The PDFs to open; without any, a sample.", "[FILE.pdf...]");
-        parser.process(application);
-    }
-
-    const QCommandLineOption profile{"profile", "Keep settings and the temporary folder under <dir>.", "dir"};
-    const QCommandLineOption assistantUrl{"assistant-url", "Load the assistant's page from <url>.", "url"};
-    const QCommandLineOption signedIn{"signed-in", "Start with a user signed in."};
-    const QCommandLineOption openAssistant{"open-assistant", "Press the assistant's ribbon button once it is there."};
-    QCommandLineParser parser;
-};
-
-bool isHelpOption(const char* argument)
-{
-    return std::any_of(kHelpOptions.begin(), kHelpOptions.end(),
-                       [argument](const char* help) { return qstrcmp(argument, help) == 0; });
-}
-
-/// Qt takes the platform from "-platform NAME" (or "--platform NAME") among the arguments, before its environment.
-bool isPlatformOption(const char* argument)
-{
-    return qstrcmp(argument, "-platform") == 0 || qstrcmp(argument, "--platform") == 0;
-}
-
 /// Qt takes the platform from the arguments or its environment; without, from the display's.
 bool hasDisplay(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
-    return std::any_of(argv + 1, argv + argc, isPlatformOption);
+    return std::any_of(argv + 1, argv + argc, devhost::isPlatformOption);
 }
 
 /// Has Qt draw off screen, whatever platform the environment or the arguments name.
@@ -86,25 +54,14 @@ void drawOffScreen(int argc, char* argv[])
     static char offscreen[] = "offscreen";
     qputenv("QT_QPA_PLATFORM", offscreen);
     for (int index = 1; index + 1 < argc; ++index) {
-        if (isPlatformOption(argv[index]) && !isHelpOption(argv[index + 1]))
+        if (devhost::isPlatformOption(argv[index]) && !devhost::isHelpOption(argv[index + 1]))
             argv[++index] = offscreen;
     }
 }
 
-/// The help is all that the program shows then, so it needs no display.
-bool asksForHelp(int argc, char* argv[])
+/// Without a display there is nothing to show. Qt's own message would advise reinstalling.
+int explainTheMissingDisplay()
 {
-    char** const options = argv + 1;
-    char** const end = std::find_if(options, argv + argc, [](const char* each) { return qstrcmp(each, "--") == 0; });
-    return std::any_of(options, end, isHelpOption);
-}
-
-/// Without a display there is nothing to show, which is said after a wrong option. Qt's own message would advise
-/// reinstalling.
-int explainTheMissingDisplay(int argc, char* argv[])
-{
-    const QCoreApplication application(argc, argv);
-    const CommandLine commandLine(application);
     std::fputs("The development host opens windows, so it needs a display, and there is none here.\n"
                "On a machine without one, run it on a virtual display: xvfb-run -a ./dev run\n",
                stderr);
@@ -153,27 +110,34 @@ std::unique_ptr<QApplication> startWindowing(int& argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (asksForHelp(argc, argv))
-        drawOffScreen(argc, argv);
-    else if (!hasDisplay(argc, argv))
-        return explainTheMissingDisplay(argc, argv);
+    if (devhost::asksForHelp(argc, argv)) {
+        drawOffScreen(argc, argv); // The help is all that the program shows then, so it needs no display.
+    } else if (const QString wrong = devhost::wrongOptions(argc, argv); !wrong.isEmpty()) {
+        std::fputs(qPrintable(wrong), stderr); // The display, if there is a fault with it too, comes next.
+        return EXIT_FAILURE;
+    } else if (!hasDisplay(argc, argv)) {
+        return explainTheMissingDisplay();
+    }
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     // The plug-in's web view is a native window; what floats over the pages must not become one with it.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     const std::unique_ptr<QApplication> application = startWindowing(argc, argv);
-    const CommandLine commandLine(*application);
+    devhost::CommandLine commandLine;
+    commandLine.process(*application);
     const QCommandLineParser& parser = commandLine.parser;
 
     try {
+        // Before the host makes its temporary folder, so that a signal cannot leave it behind.
+        devhost::QuitOnSignals quitOnSignals;
         devhost::Host host({parser.value(commandLine.profile), parser.value(commandLine.assistantUrl),
                             parser.isSet(commandLine.signedIn)});
         if (parser.isSet(commandLine.openAssistant))
             pressAssistantButtonWhenAdded(host.desktop().currentWindow().ribbon());
         host.startPlugin(devhost::Plugin::loadLibrary(host.pluginPath()));
         openDocuments(host, parser.positionalArguments());
-        return QApplication::exec();
+        return quitOnSignals.exec();
     } catch (const std::exception& failure) {
         qCritical("%s", failure.what());
         return 1;

@@ -5,9 +5,9 @@
 #include "devhost/ui/icons.h"
 #include "devhost/ui/message_box.h"
 #include "devhost/ui/page_canvas.h"
+#include "devhost/ui/quit.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFileDialog>
 
 namespace devhost {
@@ -153,7 +153,7 @@ const Command kCommands[] = {
         [](Target t) { t.window.saveAs(t.document()); }, anyDocument},
     {kFilePage, "File_Close", "Close", "close", "Ctrl+W",
         [](Target t) { t.window.closeDocument(t.document()); }, anyDocument},
-    {kFilePage, "File_Quit", "Quit", "quit", "Ctrl+Q", [](Target) { QApplication::closeAllWindows(); },
+    {kFilePage, "File_Quit", "Quit", "quit", "Ctrl+Q", [](Target) { quit(); },
         nullptr, nullptr, true},
 
     {kFile, "Open", "Open", "open", "Ctrl+O", open},

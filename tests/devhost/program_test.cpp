@@ -1,8 +1,18 @@
+#include "tests/support/files.h"
+#include "tests/support/qt.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+
+// The leaks of Qt's own that the tests overlook, from tests/support.
+extern "C" const char* __lsan_default_suppressions();
 
 namespace {
 
@@ -36,12 +46,9 @@ struct Outcome {
     QString errors;
 };
 
-/// What the program does with \p arguments, started where \p display is all it has of a display.
-Outcome run(const QStringList& arguments, const QStringList& display)
+/// How the program ended, once it has; fails the test when it does not.
+Outcome outcomeOf(QProcess& program)
 {
-    QProcess program;
-    program.setProcessEnvironment(environmentWith(display));
-    program.start(DEVHOST_PROGRAM, arguments);
     const bool ended = program.waitForFinished(kProgramEnd);
     EXPECT_TRUE(ended) << "still running";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "crashed";
@@ -49,6 +56,17 @@ Outcome run(const QStringList& arguments, const QStringList& display)
         program.kill();
     return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
 }
+
+/// What the program does with \p arguments, started where \p display is all it has of a display.
+Outcome run(const QStringList& arguments, const QStringList& display)
+{
+    QProcess program;
+    program.setProcessEnvironment(environmentWith(display));
+    program.start(DEVHOST_PROGRAM, arguments);
+    return outcomeOf(program);
+}
+
+const QStringList kOffScreen{"QT_QPA_PLATFORM=offscreen"};
 
 /// Stale settings that a shell may hold after its session ended, and none.
 std::vector<QStringList> displaysThatCannotBeUsed()
@@ -76,7 +94,7 @@ TEST(Program, AnswersItsHelpWithoutADisplay)
     for (const QStringList& display : displaysThatCannotBeUsed()) {
         SCOPED_TRACE(display.join(' ').toStdString());
         for (const QStringList& help :
-             {QStringList{"--signed-in", "--help"}, {"-h"}, {"--help-all"}, {"-platform", "xcb", "--help"}}) {
+             {QStringList{"--signed-in", "--help"}, {"-h"}, {"-?"}, {"--help-all"}, {"-platform", "xcb", "--help"}}) {
             const Outcome outcome = run(help, display);
             EXPECT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
             EXPECT_TRUE(outcome.output.startsWith("Usage: ")) << outcome.output.toStdString();
@@ -90,6 +108,91 @@ TEST(Program, TakesAFileNamedLikeTheHelpAfterTheEndOfOptionsAsAFile)
     const Outcome outcome = run({"--", "--help"}, {"DISPLAY=" + unreachableDisplay()});
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_FALSE(outcome.output.contains("Usage: "));
+}
+
+TEST(Program, NamesAWrongOptionBeforeItsDisplay)
+{
+    std::vector<QStringList> displays = displaysThatCannotBeUsed();
+    displays.push_back(kOffScreen);
+    const struct {
+        QStringList arguments;
+        const char* error;
+    } cases[] = {
+        {{"--no-such-option"}, "devhost: Unknown option 'no-such-option'."},
+        {{"-style", "fusion", "--signed-in", "-x"}, "devhost: Unknown option 'x'."}, // Qt's own options are right.
+        {{"--profile"}, "devhost: Missing value after '--profile'."},
+    };
+    for (const QStringList& display : displays) {
+        for (const auto& wrong : cases) {
+            SCOPED_TRACE((display + wrong.arguments).join(' ').toStdString());
+            const Outcome outcome = run(wrong.arguments, display);
+            EXPECT_EQ(outcome.exitCode, 1);
+            EXPECT_TRUE(outcome.errors.startsWith(wrong.error)) << outcome.errors.toStdString();
+            EXPECT_FALSE(outcome.errors.contains("display")) << outcome.errors.toStdString();
+        }
+    }
+}
+
+/// An environment in which the host runs off screen, keeping what it leaves under \p profile. Under the leak sanitizer
+/// it overlooks the leaks of Qt that the tests overlook.
+QProcessEnvironment offScreenWith(const QTemporaryDir& profile)
+{
+    const QString suppressions = profile.filePath("leaks.supp");
+    test::writeFile(suppressions, __lsan_default_suppressions());
+    QProcessEnvironment environment = environmentWith(kOffScreen);
+    environment.insert("LSAN_OPTIONS", "print_suppressions=0:suppressions=" + suppressions);
+    return environment;
+}
+
+/// The temporary folders of the hosts that kept their settings in \p profile.
+QStringList temporaryFolders(const QTemporaryDir& profile)
+{
+    return QDir(profile.path()).entryList({"devhost-*"}, QDir::Dirs);
+}
+
+/// Whether the process has started another, as the web engine does for a page: the assistant's page opens only once
+/// the plug-in's client check has passed, which the event loop hears of.
+bool hasChildProcess(qint64 process)
+{
+    const QDir threads(QString("/proc/%1/task").arg(process));
+    const QStringList ids = threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return std::any_of(ids.begin(), ids.end(), [&threads](const QString& thread) {
+        QFile children(threads.filePath(thread + "/children"));
+        return children.open(QIODevice::ReadOnly) && !children.readAll().trimmed().isEmpty();
+    });
+}
+
+TEST(Program, EndsOnASignalAsQuitDoesAndRemovesItsTemporaryFolder)
+{
+    const QStringList assistant{"--signed-in", "--open-assistant"};
+    const struct {
+        int signal;
+        QStringList arguments;
+        const char* what;
+    } cases[] = {
+        {SIGTERM, {}, "as it starts"},
+        {SIGINT, {}, "as it starts"},
+        {SIGTERM, {"/no/such.pdf"}, "while the start waits on a message"},
+        {SIGINT, {"/no/such.pdf"}, "while the start waits on a message"},
+        {SIGTERM, assistant, "with the assistant's page open"},
+        {SIGINT, assistant, "with the assistant's page open"},
+    };
+    for (const auto& ending : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(strsignal(ending.signal), ending.what).toStdString());
+        const QTemporaryDir profile;
+        QProcess program;
+        program.setProcessEnvironment(offScreenWith(profile));
+        program.start(DEVHOST_PROGRAM, QStringList{"--profile", profile.path()} + ending.arguments);
+        ASSERT_TRUE(test::waitUntil([&] { return !temporaryFolders(profile).isEmpty(); }));
+        if (ending.arguments == assistant) {
+            ASSERT_TRUE(test::waitUntil([&] { return hasChildProcess(program.processId()); }));
+        }
+
+        ::kill(static_cast<pid_t>(program.processId()), ending.signal);
+        const Outcome outcome = outcomeOf(program);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
+        EXPECT_EQ(temporaryFolders(profile), QStringList());
+    }
 }
 
 } // namespace
