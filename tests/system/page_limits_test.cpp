@@ -77,11 +77,15 @@ TEST_F(Redirected, ToAnotherOriginTheAssistantGetsNoCallsPushesOrStorage)
     EXPECT_EQ(page.callJson("getUser")["ret"], 0);
 }
 
-using Links = test::PluginTest;
+/// Pages of two origins: the loopback addresses 127.0.0.1 and 127.0.0.2.
+class Links : public test::PluginTest
+{
+protected:
+    devhost::HttpServer elsewhere{QHostAddress("127.0.0.2")};
+};
 
 TEST_F(Links, OnlyWebAndPlainMailAddressesReachTheDesktop)
 {
-    devhost::HttpServer elsewhere{QHostAddress("127.0.0.2")};
     elsewhere.serve("/frame", {"<a style='display:block;height:100vh' href='mailto:x@example.org?attach=/etc/passwd'>"
                                "Mail</a>"});
     server().serve(devhost::Service::kAssistantPath,
@@ -148,6 +152,57 @@ TEST_F(Links, AMailCarriesNoHeaderOrLineOfThePagesOwnButInItsBody)
     const QUrlQuery withBody(browser.opened[1]);
     EXPECT_EQ(withBody.queryItemValue("body", QUrl::FullyDecoded), QString::fromUtf8("One\r\nTwo\t\0three", 15));
     EXPECT_EQ(withBody.queryItemValue("subject", QUrl::FullyDecoded), "a&b=c");
+}
+
+TEST_F(Links, AMailWithAnAuthorityOrAFragmentIsRefusedInThePageAndInAnyFrame)
+{
+    const char* refused[] = {
+        "mailto://a%0D%0ABcc:evil@example.com/",
+        "mailto://evil%0A@example.com/?subject=x",
+        "MAILTO://a%0D%0ABcc:evil@example.com/",
+        "mailto:///x",
+        "mailto://example.com",
+        "mailto:a@example.com#&attach=/etc/passwd",
+        "mailto:a@example.com#",
+    };
+    const char* opened[] = {"mailto:a%23b@example.com", "MAILTO:help@example.org?subject=Hi"};
+    std::vector<const char*> links(std::begin(refused), std::end(refused));
+    links.insert(links.end(), std::begin(opened), std::end(opened));
+
+    // Each link is in the page, alone in a frame of the page's origin, and alone in a frame of another one.
+    QStringList clicked;
+    QByteArray html = "<!doctype html><style>iframe { display: block; border: 0; height: 40px }</style>";
+    for (std::size_t index = 0; index < links.size(); ++index) {
+        const QString path = QString("/mail%1").arg(index);
+        const QByteArray anchor = "<a style='display:block;height:100vh' href='"
+                                  + QString(links[index]).toHtmlEscaped().toUtf8() + "'>Mail</a>";
+        server().serve(path, {anchor});
+        elsewhere.serve(path, {anchor});
+        html += "<p id=link" + path.mid(1).toUtf8() + ">" + anchor + "</p><iframe id=frame" + path.mid(1).toUtf8()
+                + " src='" + server().url(path).toUtf8() + "'></iframe><iframe id=foreign" + path.mid(1).toUtf8()
+                + " src='" + elsewhere.url(path).toUtf8() + "'></iframe>";
+        clicked << "#link" + path.mid(1) + " a"
+                << "#frame" + path.mid(1) << "#foreign" + path.mid(1);
+    }
+    server().serve(devhost::Service::kAssistantPath, {html});
+    startPlugin();
+    WebPage page = openAssistant();
+    const test::Browser browser;
+    const test::LogLines log;
+
+    for (const QString& selector : clicked) {
+        SCOPED_TRACE(selector.toStdString());
+        const auto handled = [&] { return browser.opened.size() + log.containing("was not opened").size(); };
+        const std::size_t before = handled();
+        page.click(selector);
+        ASSERT_TRUE(test::waitUntil([&] { return handled() > before; }));
+    }
+    EXPECT_EQ(log.containing("was not opened").size(), 3 * std::size(refused));
+    EXPECT_EQ(log.containing("authority").size() + log.containing("fragment").size(), 3 * std::size(refused));
+    const QUrl escapedHash("mailto:a%23b@example.com");
+    const QUrl withSubject("mailto:help@example.org?subject=Hi");
+    EXPECT_THAT(browser.opened,
+                ElementsAre(escapedHash, escapedHash, escapedHash, withSubject, withSubject, withSubject));
 }
 
 using Zeros = test::AssistantTest;
