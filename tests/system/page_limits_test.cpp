@@ -81,7 +81,21 @@ TEST_F(Redirected, ToAnotherOriginTheAssistantGetsNoCallsPushesOrStorage)
 class Links : public test::PluginTest
 {
 protected:
+    /// Clicks each element in turn, once the desktop has opened the link before or the plug-in has refused it.
+    void clickEach(WebPage& page, const QStringList& selectors)
+    {
+        const auto handled = [&] { return browser.opened.size() + log.containing("was not opened").size(); };
+        for (const QString& selector : selectors) {
+            SCOPED_TRACE(selector.toStdString());
+            const std::size_t before = handled();
+            page.click(selector);
+            ASSERT_TRUE(test::waitUntil([&] { return handled() > before; }));
+        }
+    }
+
     devhost::HttpServer elsewhere{QHostAddress("127.0.0.2")};
+    const test::Browser browser;
+    const test::LogLines log;
 };
 
 TEST_F(Links, OnlyWebAndPlainMailAddressesReachTheDesktop)
@@ -96,8 +110,6 @@ TEST_F(Links, OnlyWebAndPlainMailAddressesReachTheDesktop)
                       "<p><a id=mail href='mailto:help@example.org?subject=Hi&amp;body=Thanks'>Mail</a>"});
     startPlugin();
     WebPage page = openAssistant();
-    const test::Browser browser;
-    const test::LogLines log;
 
     for (const char* link : {"iframe", "#share", "#custom", "#mail"})
         page.click(link);
@@ -136,16 +148,11 @@ TEST_F(Links, AMailCarriesNoHeaderOrLineOfThePagesOwnButInItsBody)
     server().serve(devhost::Service::kAssistantPath, {html});
     startPlugin();
     WebPage page = openAssistant();
-    const test::Browser browser;
-    const test::LogLines log;
 
-    for (std::size_t index = 0; index < links.size(); ++index) {
-        SCOPED_TRACE(index);
-        const auto handled = [&] { return browser.opened.size() + log.containing("was not opened").size(); };
-        const std::size_t before = handled();
-        page.click(QString("#link%1").arg(index));
-        ASSERT_TRUE(test::waitUntil([&] { return handled() > before; }));
-    }
+    QStringList clicked;
+    for (std::size_t index = 0; index < links.size(); ++index)
+        clicked << QString("#link%1").arg(index);
+    clickEach(page, clicked);
     EXPECT_EQ(log.containing("was not opened").size(), std::size(refused));
     ASSERT_EQ(browser.opened.size(), std::size(opened));
     EXPECT_EQ(QUrlQuery(browser.opened[0]).queryItemValue("cc"), "b@example.com,c@example.com");
@@ -171,32 +178,24 @@ TEST_F(Links, AMailWithAnAuthorityOrAFragmentIsRefusedInThePageAndInAnyFrame)
 
     // Each link is in the page, alone in a frame of the page's origin, and alone in a frame of another one.
     QStringList clicked;
-    QByteArray html = "<!doctype html><style>iframe { display: block; border: 0; height: 40px }</style>";
+    QString html = "<!doctype html><style>iframe { display: block; border: 0; height: 40px }</style>";
     for (std::size_t index = 0; index < links.size(); ++index) {
-        const QString path = QString("/mail%1").arg(index);
-        const QByteArray anchor = "<a style='display:block;height:100vh' href='"
-                                  + QString(links[index]).toHtmlEscaped().toUtf8() + "'>Mail</a>";
-        server().serve(path, {anchor});
-        elsewhere.serve(path, {anchor});
-        html += "<p id=link" + path.mid(1).toUtf8() + ">" + anchor + "</p><iframe id=frame" + path.mid(1).toUtf8()
-                + " src='" + server().url(path).toUtf8() + "'></iframe><iframe id=foreign" + path.mid(1).toUtf8()
-                + " src='" + elsewhere.url(path).toUtf8() + "'></iframe>";
-        clicked << "#link" + path.mid(1) + " a"
-                << "#frame" + path.mid(1) << "#foreign" + path.mid(1);
+        const QString name = QString("mail%1").arg(index);
+        const QString anchor = QString("<a style='display:block;height:100vh' href='%1'>Mail</a>")
+                                   .arg(QString(links[index]).toHtmlEscaped());
+        server().serve('/' + name, {anchor.toUtf8()});
+        elsewhere.serve('/' + name, {anchor.toUtf8()});
+        html +=
+            QString("<p id=in-%1>%2</p><iframe id=frame-%1 src='%3'></iframe><iframe id=foreign-%1 src='%4'></iframe>")
+                .arg(name, anchor, server().url('/' + name), elsewhere.url('/' + name));
+        clicked << "#in-" + name + " a"
+                << "#frame-" + name << "#foreign-" + name;
     }
-    server().serve(devhost::Service::kAssistantPath, {html});
+    server().serve(devhost::Service::kAssistantPath, {html.toUtf8()});
     startPlugin();
     WebPage page = openAssistant();
-    const test::Browser browser;
-    const test::LogLines log;
+    clickEach(page, clicked);
 
-    for (const QString& selector : clicked) {
-        SCOPED_TRACE(selector.toStdString());
-        const auto handled = [&] { return browser.opened.size() + log.containing("was not opened").size(); };
-        const std::size_t before = handled();
-        page.click(selector);
-        ASSERT_TRUE(test::waitUntil([&] { return handled() > before; }));
-    }
     EXPECT_EQ(log.containing("was not opened").size(), 3 * std::size(refused));
     EXPECT_EQ(log.containing("authority").size() + log.containing("fragment").size(), 3 * std::size(refused));
     const QUrl escapedHash("mailto:a%23b@example.com");
