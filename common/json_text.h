@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-/// Reads any JSON value, comments allowed. Answers nothing, and says why in \p errors, for a text that is no JSON,
-/// is nested too deeply or holds a string that is not Unicode.
+/// Reads any JSON value, comments allowed. The escape of a lone surrogate, such as "\ud800", reads as U+FFFD. Answers
+/// nothing, and says why in \p errors, for a text that is no JSON, is nested too deeply or holds bytes that are no
+/// UTF-8.
 std::optional<Json::Value> parseJson(std::string_view text, std::string* errors = nullptr);
 
 /// One line of UTF-8 without white space, members in the order of their keys, ended by a line feed.

@@ -94,7 +94,7 @@ QString whyNoAddresses(const QString& addresses)
 }
 
 /// What keeps the desktop from opening \p url; empty when nothing does. Only web addresses, and mail addresses with
-/// no headers but kMailHeaders, go there: any other scheme could start any program.
+/// no authority, no fragment and no headers but kMailHeaders, go there: any other scheme could start any program.
 QString whyNotOpened(const QUrl& url)
 {
     const QString scheme = url.scheme();
@@ -102,6 +102,13 @@ QString whyNotOpened(const QUrl& url)
         return {};
     if (scheme != QLatin1String("mailto"))
         return QStringLiteral("it is no web or mail address");
+
+    // A mail link has no authority and no fragment. What follows "//" reads as a user and a host, which the checks
+    // below would not see, and a mail program that splits the link itself may read what follows "#" as headers.
+    if (url.toEncoded(QUrl::RemoveScheme).startsWith("//"))
+        return QStringLiteral("it has an authority after \"//\"");
+    if (url.hasFragment())
+        return QStringLiteral("it has a fragment after \"#\"");
 
     if (const QString fault = whyNoAddresses(url.path(QUrl::FullyDecoded)); !fault.isEmpty())
         return QStringLiteral("its address %1").arg(fault);

@@ -464,6 +464,8 @@ TEST_F(WebViewNavigation, OnlyWebAndPlainMailLinksAreHandedToTheDesktop)
         "mailto:x@example.org&attach=/etc/passwd",
         "mailto:x@example.org%26attach=/etc/passwd",
         "mailto:x@example.org;attach=/etc/passwd",
+        "mailto://evil%0A@example.org/?subject=x",
+        "mailto:x@example.org#&attach=/etc/passwd",
         "smb://server/share",
         "file:///etc/passwd",
         "tel:123",

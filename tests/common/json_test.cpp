@@ -113,12 +113,45 @@ TEST(JsonConversions, WideTextIsStoredAsUtf8)
 TEST(JsonText, HostileTextDoesNotParse)
 {
     for (const std::string& text : {std::string(), std::string("{"), std::string("[1,]"), std::string(100'000, '['),
-                                    std::string(R"("\ud800")"), std::string(R"({"a":["\udc00"]})")}) {
+                                    std::string("\"\xED\xA0\x80\""), std::string("[\"\xC3\"]")}) {
         std::string errors;
         EXPECT_FALSE(parseJson(text, &errors)) << text.substr(0, 20);
         EXPECT_NE(errors, "");
     }
     EXPECT_EQ(writeJson(parsed(R"(/* note */ ["\ud83d\ude00", "\u0000"])")), "[\"😀\",\"\\u0000\"]\n");
+}
+
+TEST(JsonText, ALoneSurrogateReadsAsTheReplacementCharacter)
+{
+    // Each text is an array of one string, as JSON and as the string that it reads as.
+    const std::pair<const char*, std::string> cases[] = {
+        {R"(["\ud800"])", "\uFFFD"},
+        {R"(["a\udc00b"])", "a\uFFFDb"},
+        {R"(["cut \uD83D"])", "cut \uFFFD"},
+        {R"(["\ud83d\ude00\ud800"])", "😀\uFFFD"},
+        {R"(["\udc00\ud83d\ude00"])", "\uFFFD😀"},
+        {R"(["\ud800\ud83d\ude00"])", "\uFFFD😀"},
+        {R"(["\ude00\ud83d"])", "\uFFFD\uFFFD"},
+        {R"(["\ud800\u0041"])", "\uFFFDA"},
+        {R"(["\ud800\n"])", "\uFFFD\n"},
+        {R"(["\uDBFF\uDFFF\uE000"])", "\U0010FFFF\uE000"},
+        {R"(["\\ud800"])", "\\ud800"},
+        {R"(["\\\ud800"])", "\\\uFFFD"},
+        {R"(["\ud800\\udc00"])", "\uFFFD\\udc00"},
+        {R"(["a\u0000b"])", std::string("a\0b", 3)},
+        {R"(/* \ud800 */ ["\ud800"])", "\uFFFD"},
+    };
+    for (const auto& [json, text] : cases) {
+        const std::optional<Json::Value> value = parseJson(json);
+        ASSERT_TRUE(value) << json;
+        EXPECT_EQ((*value)[0].asString(), text) << json;
+    }
+
+    const Json::Value object = parsed(R"({"\udc00key":"\ud800"})");
+    EXPECT_EQ(object.getMemberNames(), std::vector<std::string>{"\uFFFDkey"});
+    std::string errors;
+    EXPECT_FALSE(parseJson(R"(["\ud800", ])", &errors));
+    EXPECT_NE(errors, "");
 }
 
 TEST(JsonParam, WhatCannotBeReadCountsAsMissing)

@@ -77,11 +77,29 @@ TEST_F(Redirected, ToAnotherOriginTheAssistantGetsNoCallsPushesOrStorage)
     EXPECT_EQ(page.callJson("getUser")["ret"], 0);
 }
 
-using Links = test::PluginTest;
+/// Pages of two origins: the loopback addresses 127.0.0.1 and 127.0.0.2.
+class Links : public test::PluginTest
+{
+protected:
+    /// Clicks each element in turn, once the desktop has opened the link before or the plug-in has refused it.
+    void clickEach(WebPage& page, const QStringList& selectors)
+    {
+        const auto handled = [&] { return browser.opened.size() + log.containing("was not opened").size(); };
+        for (const QString& selector : selectors) {
+            SCOPED_TRACE(selector.toStdString());
+            const std::size_t before = handled();
+            page.click(selector);
+            ASSERT_TRUE(test::waitUntil([&] { return handled() > before; }));
+        }
+    }
+
+    devhost::HttpServer elsewhere{QHostAddress("127.0.0.2")};
+    const test::Browser browser;
+    const test::LogLines log;
+};
 
 TEST_F(Links, OnlyWebAndPlainMailAddressesReachTheDesktop)
 {
-    devhost::HttpServer elsewhere{QHostAddress("127.0.0.2")};
     elsewhere.serve("/frame", {"<a style='display:block;height:100vh' href='mailto:x@example.org?attach=/etc/passwd'>"
                                "Mail</a>"});
     server().serve(devhost::Service::kAssistantPath,
@@ -92,8 +110,6 @@ TEST_F(Links, OnlyWebAndPlainMailAddressesReachTheDesktop)
                       "<p><a id=mail href='mailto:help@example.org?subject=Hi&amp;body=Thanks'>Mail</a>"});
     startPlugin();
     WebPage page = openAssistant();
-    const test::Browser browser;
-    const test::LogLines log;
 
     for (const char* link : {"iframe", "#share", "#custom", "#mail"})
         page.click(link);
@@ -132,22 +148,60 @@ TEST_F(Links, AMailCarriesNoHeaderOrLineOfThePagesOwnButInItsBody)
     server().serve(devhost::Service::kAssistantPath, {html});
     startPlugin();
     WebPage page = openAssistant();
-    const test::Browser browser;
-    const test::LogLines log;
 
-    for (std::size_t index = 0; index < links.size(); ++index) {
-        SCOPED_TRACE(index);
-        const auto handled = [&] { return browser.opened.size() + log.containing("was not opened").size(); };
-        const std::size_t before = handled();
-        page.click(QString("#link%1").arg(index));
-        ASSERT_TRUE(test::waitUntil([&] { return handled() > before; }));
-    }
+    QStringList clicked;
+    for (std::size_t index = 0; index < links.size(); ++index)
+        clicked << QString("#link%1").arg(index);
+    clickEach(page, clicked);
     EXPECT_EQ(log.containing("was not opened").size(), std::size(refused));
     ASSERT_EQ(browser.opened.size(), std::size(opened));
     EXPECT_EQ(QUrlQuery(browser.opened[0]).queryItemValue("cc"), "b@example.com,c@example.com");
     const QUrlQuery withBody(browser.opened[1]);
     EXPECT_EQ(withBody.queryItemValue("body", QUrl::FullyDecoded), QString::fromUtf8("One\r\nTwo\t\0three", 15));
     EXPECT_EQ(withBody.queryItemValue("subject", QUrl::FullyDecoded), "a&b=c");
+}
+
+TEST_F(Links, AMailWithAnAuthorityOrAFragmentIsRefusedInThePageAndInAnyFrame)
+{
+    const char* refused[] = {
+        "mailto://a%0D%0ABcc:evil@example.com/",
+        "mailto://evil%0A@example.com/?subject=x",
+        "MAILTO://a%0D%0ABcc:evil@example.com/",
+        "mailto:///x",
+        "mailto://example.com",
+        "mailto:a@example.com#&attach=/etc/passwd",
+        "mailto:a@example.com#",
+    };
+    const char* opened[] = {"mailto:a%23b@example.com", "MAILTO:help@example.org?subject=Hi"};
+    std::vector<const char*> links(std::begin(refused), std::end(refused));
+    links.insert(links.end(), std::begin(opened), std::end(opened));
+
+    // Each link is in the page, alone in a frame of the page's origin, and alone in a frame of another one.
+    QStringList clicked;
+    QString html = "<!doctype html><style>iframe { display: block; border: 0; height: 40px }</style>";
+    for (std::size_t index = 0; index < links.size(); ++index) {
+        const QString name = QString("mail%1").arg(index);
+        const QString anchor = QString("<a style='display:block;height:100vh' href='%1'>Mail</a>")
+                                   .arg(QString(links[index]).toHtmlEscaped());
+        server().serve('/' + name, {anchor.toUtf8()});
+        elsewhere.serve('/' + name, {anchor.toUtf8()});
+        html +=
+            QString("<p id=in-%1>%2</p><iframe id=frame-%1 src='%3'></iframe><iframe id=foreign-%1 src='%4'></iframe>")
+                .arg(name, anchor, server().url('/' + name), elsewhere.url('/' + name));
+        clicked << "#in-" + name + " a"
+                << "#frame-" + name << "#foreign-" + name;
+    }
+    server().serve(devhost::Service::kAssistantPath, {html.toUtf8()});
+    startPlugin();
+    WebPage page = openAssistant();
+    clickEach(page, clicked);
+
+    EXPECT_EQ(log.containing("was not opened").size(), 3 * std::size(refused));
+    EXPECT_EQ(log.containing("authority").size() + log.containing("fragment").size(), 3 * std::size(refused));
+    const QUrl escapedHash("mailto:a%23b@example.com");
+    const QUrl withSubject("mailto:help@example.org?subject=Hi");
+    EXPECT_THAT(browser.opened,
+                ElementsAre(escapedHash, escapedHash, escapedHash, withSubject, withSubject, withSubject));
 }
 
 using Zeros = test::AssistantTest;

@@ -1,11 +1,13 @@
 #include "tests/support/files.h"
 #include "tests/support/pdf_tools.h"
+#include "tests/support/running_plugin.h"
 #include "tests/support/test_host.h"
 #include "tests/support/translator.h"
 #include "tests/support/user.h"
 #include "tests/support/web_page.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 
 #include <map>
 
@@ -159,6 +161,34 @@ TEST_F(StandInPage, KeepsWhatCannotBeSetInItsPlaceAndLeavesAGraphsDotsAlone)
     std::map<QChar, int> translated = test::lettersAndDigitsOf(pages[1]);
     for (const auto& [character, count] : source)
         EXPECT_GE(translated[character], count) << "a letter or digit was lost: " << QString(character).toStdString();
+}
+
+using PageAnswers = test::AssistantTest;
+
+TEST_F(PageAnswers, WithALoneHalfOfASurrogatePairCountAsAnswersAndEndTheJob)
+{
+    // The page's JSON.stringify escapes each lone half, as for a streamed answer cut inside a pair.
+    const char* answers[] = {"'\\ud800'", "'a\\udc00b'", "'cut \\ud83d'", "'\\ud83d\\ude00\\udc00'"};
+    open(test::PdfBuilder().page({"One"}).page({"Two"}).page({"Three"}).page({"Four"}), "four.pdf");
+    ASSERT_EQ(page().callJson("translateDoc", R"({"translate_id":"cut","lang":"fr","pageRange":"1-4"})"),
+              QJsonObject({{"data", QJsonObject{{"code", 0}}}}));
+
+    QJsonValue progress;
+    for (const char* answer : answers) {
+        SCOPED_TRACE(answer);
+        const QJsonValue batch = page().waitForPush("translateBatch")["data"];
+        page().run(QString("external.DispatchFun('', 'translateBatchCallback', JSON.stringify({translate_id: 'cut', "
+                           "extra: %1, code: 0, message: 'success', response: [%2]}))")
+                       .arg(batch["extra"].toVariant().toString(), answer));
+        progress = page().waitForPush("translateProgress")["data"];
+        EXPECT_EQ(progress["errorCount"], 0);
+    }
+    EXPECT_EQ(progress["doneCount"], 4);
+    EXPECT_FALSE(page().pushNames().contains("translateBatch"));
+    page().call("viewTranslation", R"({"translate_id":"cut"})");
+    EXPECT_EQ(editor().activeDocument()->title(), "four_Translation.pdf");
+    EXPECT_THAT(test::pdfPageTexts(editor().activeDocument()->path()),
+                ElementsAre("One", "\uFFFD", "Two", "a\uFFFDb", "Three", "cut \uFFFD", "Four", "😀\uFFFD"));
 }
 
 } // namespace
