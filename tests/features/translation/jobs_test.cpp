@@ -116,10 +116,7 @@ TEST_F(TranslationJobs, ViewShowsTheLatestResultAndLeavesAnOlderTabWithChangesOp
 TEST_F(TranslationJobs, ViewClosesTheTabOfAnOlderJobOfTheIdWhicheverJobMadeIt)
 {
     open(PdfBuilder().pages(3));
-    start("1");
-    answerAll();
-    view();
-    devhost::Document* first = editor().documents().back().get();
+    devhost::Document* first = translateAndView("1");
     start("2");
     answerAll();
     start("3");
@@ -143,10 +140,7 @@ TEST_F(TranslationJobs, ViewClosesTheTabOfAnOlderJobOfTheIdWhicheverJobMadeIt)
 TEST_F(TranslationJobs, ATabOfAnOlderResultThatTheUserSavedElsewhereStays)
 {
     open(PdfBuilder().pages(2));
-    start("1");
-    answerAll();
-    view();
-    devhost::Document* older = editor().documents().back().get();
+    devhost::Document* older = translateAndView("1");
     ASSERT_TRUE(older->saveAs(scratchPath("mine.pdf")));
     ASSERT_TRUE(QFile::remove(scratchPath("mine.pdf"))); // Missing, as the older result's own file is.
 
