@@ -65,6 +65,7 @@ public:
 private:
     struct TransDocData;
     struct TransPageData;
+    struct ResultTab;
     using Jobs = std::vector<std::pair<std::string, std::unique_ptr<TransDocData>>>;
 
     static std::string GetTranslateIDFromJson(const std::string& params);
@@ -73,7 +74,7 @@ private:
     /// \name Finding jobs (registry.cpp)
     /// @{
 
-    /// A job with the same id is replaced where it stands.
+    /// A job with the same id is replaced where it stands, and the new one takes over its tab.
     void SetTransData(_t_ZK_Document* document, const std::string& translateId, std::unique_ptr<TransDocData> job);
     /// Falls back on the document's latest job, and then overwrites \p translateId with that job's.
     TransDocData* GetTransData(_t_ZK_Document* document, std::string& translateId) const;
@@ -81,6 +82,8 @@ private:
     TransDocData* GetTransData(const std::string& translateId, _t_ZK_Document*& document) const;
     /// The user's document that a working document is a copy of, or null.
     _t_ZK_Document* GetOriDocFromTrDoc(_t_ZPD_Document* working) const;
+    /// The document's job of exactly that id, or null.
+    TransDocData* jobNamed(_t_ZK_Document* document, const std::string& translateId) const;
     TransPageData* findPendingPage(unsigned long batch) const;
     bool holds(const TransDocData* job) const;
 
@@ -122,8 +125,11 @@ private:
     static bool TranslateDocFinish(_t_ZPD_Document* working, TransDocData* job);
     static bool writeFacingPages(_t_ZPD_Document* working, const TransDocData& job);
     static void SetFacingPageLayout(_t_ZPD_Document* pdf);
-    /// Shows the result as it was last written: a tab that shows an older one is closed first, unless it has changes.
+    /// Shows the result as it was last written. A tab that shows an older result of the id, whichever job wrote it, is
+    /// closed first, unless it has changes.
     void showResult(_t_ZK_Document* document, TransDocData& job, const std::string& translateId);
+    /// Answers the tab that shows the result, also when the job has ended meanwhile; null when none does.
+    _t_ZK_Document* openResult(TransDocData& job, const std::wstring& title, bool unfinished);
 
     /// @}
 

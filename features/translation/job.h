@@ -12,6 +12,13 @@ struct CAsstTranslate::TransPageData {
     sdk::TextEnhancer enhancer; ///< Declared last, since it has to go before its page.
 };
 
+/// A tab that shows a translated document as one of its writes made it. The host may have closed the tab since.
+struct CAsstTranslate::ResultTab {
+    _t_ZK_Document* document = nullptr;
+    std::wstring path;
+    int write = 0;
+};
+
 /// One translation. It owns the folder of its working copy, which goes with it.
 struct CAsstTranslate::TransDocData {
     /// \p workingCopy is the file at \p path, opened.
@@ -49,7 +56,6 @@ struct CAsstTranslate::TransDocData {
     bool resultIsCurrent = false;
     /// How often the result was written.
     int resultWrites = 0;
-    /// The tab that showed the result last, and which of the writes it shows. The host may have closed it since.
-    _t_ZK_Document* resultTab = nullptr;
-    int resultTabWrite = 0;
+    /// The tab that showed a result of the id last. It may be one of a job that had the id before, whose file is gone.
+    ResultTab resultTab;
 };

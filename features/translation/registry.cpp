@@ -18,10 +18,12 @@ void CAsstTranslate::SetTransData(_t_ZK_Document* document, const std::string& t
                                   std::unique_ptr<TransDocData> job)
 {
     Jobs& jobs = transData[document];
-    if (const auto same = findJob(jobs, translateId); same != jobs.end())
+    if (const auto same = findJob(jobs, translateId); same != jobs.end()) {
+        job->resultTab = same->second->resultTab;
         same->second = std::move(job);
-    else
+    } else {
         jobs.emplace_back(translateId, std::move(job));
+    }
 }
 
 CAsstTranslate::TransDocData* CAsstTranslate::GetTransData(_t_ZK_Document* document, std::string& translateId) const
@@ -30,11 +32,10 @@ CAsstTranslate::TransDocData* CAsstTranslate::GetTransData(_t_ZK_Document* docum
     if (found == transData.end() || found->second.empty())
         return nullptr;
 
-    const Jobs& jobs = found->second;
-    if (const auto named = findJob(jobs, translateId); !translateId.empty() && named != jobs.end())
-        return named->second.get();
-    translateId = jobs.back().first;
-    return jobs.back().second.get();
+    if (TransDocData* named = translateId.empty() ? nullptr : jobNamed(document, translateId))
+        return named;
+    translateId = found->second.back().first;
+    return found->second.back().second.get();
 }
 
 CAsstTranslate::TransDocData* CAsstTranslate::GetTransData(const std::string& translateId,
@@ -63,6 +64,15 @@ _t_ZK_Document* CAsstTranslate::GetOriDocFromTrDoc(_t_ZPD_Document* working) con
         }
     }
     return nullptr;
+}
+
+CAsstTranslate::TransDocData* CAsstTranslate::jobNamed(_t_ZK_Document* document, const std::string& translateId) const
+{
+    const auto found = transData.find(document);
+    if (found == transData.end())
+        return nullptr;
+    const auto named = findJob(found->second, translateId);
+    return named != found->second.end() ? named->second.get() : nullptr;
 }
 
 CAsstTranslate::TransPageData* CAsstTranslate::findPendingPage(unsigned long batch) const

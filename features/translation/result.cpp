@@ -7,6 +7,7 @@
 #include "sdk/entries/document.h"
 #include "sdk/entries/pdf_objects.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -52,10 +53,19 @@ _t_ZK_Document* showWithout(std::deque<int> unsent, int pagesEach, const std::ws
     return shown;
 }
 
+/// QFileInfo takes any two missing files for the same one, and the file of an older result is gone.
+bool sameFile(const std::wstring& first, const std::wstring& second)
+{
+    const QFileInfo one(QString::fromStdWString(first));
+    const QFileInfo other(QString::fromStdWString(second));
+    if (one.exists() && other.exists())
+        return one == other;
+    return QDir::cleanPath(one.absoluteFilePath()) == QDir::cleanPath(other.absoluteFilePath());
+}
+
 bool showsFile(_t_ZK_Document* document, const std::wstring& path)
 {
-    return document && isOpen(document)
-           && QFileInfo(QString::fromStdWString(filePathOf(document))) == QFileInfo(QString::fromStdWString(path));
+    return document && isOpen(document) && sameFile(filePathOf(document), path);
 }
 
 /// Unless the user has changed it.
@@ -113,12 +123,11 @@ void CAsstTranslate::SetFacingPageLayout(_t_ZPD_Document* pdf)
     HostPdfDictSetElement(catalog, "PageLayout", HostPdfNameNew("TwoColumnLeft"), pdf);
 }
 
-/// Opening and closing documents set off the editor's events, which may end the job or the engine, or close tabs;
-/// each step makes sure that what it uses is still there.
+/// Opening and closing documents set off the editor's events, which may end the job or the engine, start another job
+/// under its id, or close tabs; each step makes sure that what it uses is still there.
 void CAsstTranslate::showResult(_t_ZK_Document* document, TransDocData& job, const std::string& translateId)
 {
     const std::wstring path = job.resultPath();
-    const std::wstring title = titleFor(Common::ToWString(job.workPath));
     const bool hasResult = job.resultIsCurrent && Common::PathFileExists(path);
     const bool unfinished = !hasResult && job.cancelled && job.parser;
     if (unfinished && !TranslateDocFinish(job.parser->document(), &job)) {
@@ -127,45 +136,52 @@ void CAsstTranslate::showResult(_t_ZK_Document* document, TransDocData& job, con
     }
 
     const QPointer<QObject> engine(&m_lifetime);
+    const int write = job.resultWrites;
+    _t_ZK_Document* shown = openResult(job, titleFor(Common::ToWString(job.workPath)), unfinished);
+    // A job started under the id meanwhile has taken the job's place, and the tab shows an older result to it.
+    if (TransDocData* holder = shown && engine ? jobNamed(document, translateId) : nullptr)
+        holder->resultTab = {shown, path, write};
+}
+
+_t_ZK_Document* CAsstTranslate::openResult(TransDocData& job, const std::wstring& title, bool unfinished)
+{
+    const std::wstring path = job.resultPath();
+    const ResultTab older = job.resultTab;
+    const QPointer<QObject> engine(&m_lifetime);
     const auto jobIsThere = [&] { return engine && holds(&job); };
     const auto showInATabOfItsOwn = [&] {
         return showWithout(job.pages, job.viewTranslationOnly ? 1 : 2, path, title);
     };
-    const int write = job.resultWrites;
-    _t_ZK_Document* previous = showsFile(job.resultTab, path) ? job.resultTab : nullptr;
-    _t_ZK_Document* shown = nullptr;
-    if (previous && job.resultTabWrite == write) {
+    _t_ZK_Document* previous = showsFile(older.document, older.path) ? older.document : nullptr;
+    if (previous && older.path == path && older.write == job.resultWrites) {
         // The editor brings the tab to the front, or opens the file in a new one when it has changed since; or it
         // takes an older tab with the user's changes for the file, and the file needs a tab of its own once more.
         const std::vector<_t_ZK_Document*> before = openDocuments();
-        shown = showFile(path, title);
+        _t_ZK_Document* shown = showFile(path, title);
         if (!shown || shown == previous || !jobIsThere())
-            return;
+            return shown;
         if (std::find(before.begin(), before.end(), shown) != before.end()) {
             shown = showInATabOfItsOwn();
             if (!shown || !jobIsThere())
-                return;
+                return shown;
         }
         closeUnchanged(previous, path);
-    } else {
-        // The editor might only bring the tab of an older result to the front, so that goes first; but only for a
-        // file that can be shown in its place.
-        if (previous && !HostDocumentIsModified(previous)) {
-            if (!sdk::PdfDocument(HostPdfDocumentOpen(path.c_str(), "")))
-                return;
-            HostDocumentClose(previous, 0, 0, 0);
-            if (!jobIsThere())
-                return;
-        }
-        // A tab that is left shows an older result with the user's changes, and the editor might bring it to the
-        // front in place of the file.
-        const std::vector<_t_ZK_Document*> open = openDocuments();
-        const bool olderIsShown =
-            std::any_of(open.begin(), open.end(), [&](_t_ZK_Document* tab) { return showsFile(tab, path); });
-        shown = unfinished || olderIsShown ? showInATabOfItsOwn() : showFile(path, title);
+        return shown;
     }
-    if (shown && jobIsThere()) {
-        job.resultTab = shown;
-        job.resultTabWrite = write;
+
+    // The editor might only bring the tab of an older result to the front, so that goes first; but only for a file
+    // that can be shown in its place.
+    if (previous && !HostDocumentIsModified(previous)) {
+        if (!sdk::PdfDocument(HostPdfDocumentOpen(path.c_str(), "")))
+            return nullptr;
+        HostDocumentClose(previous, 0, 0, 0);
+        if (!jobIsThere())
+            return nullptr;
     }
+    // A tab that is left shows an older result with the user's changes, and the editor might bring it to the front in
+    // place of the file.
+    const std::vector<_t_ZK_Document*> open = openDocuments();
+    const bool olderIsShown =
+        std::any_of(open.begin(), open.end(), [&](_t_ZK_Document* tab) { return showsFile(tab, path); });
+    return unfinished || olderIsShown ? showInATabOfItsOwn() : showFile(path, title);
 }

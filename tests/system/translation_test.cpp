@@ -7,6 +7,7 @@
 #include "tests/support/web_page.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <map>
@@ -189,6 +190,69 @@ TEST_F(PageAnswers, WithALoneHalfOfASurrogatePairCountAsAnswersAndEndTheJob)
     EXPECT_EQ(editor().activeDocument()->title(), "four_Translation.pdf");
     EXPECT_THAT(test::pdfPageTexts(editor().activeDocument()->path()),
                 ElementsAre("One", "\uFFFD", "Two", "a\uFFFDb", "Three", "cut \uFFFD", "Four", "😀\uFFFD"));
+}
+
+/// The test plays the page, which calls the bridge with ids of its own.
+class TranslationView : public test::AssistantTest
+{
+protected:
+    /// Translates the pages under the id, answering each batch, and then views the result. Answers the tab that shows
+    /// it, and makes the source active again.
+    devhost::Document* translateAndView(const QString& pageRange, int pageCount = 1)
+    {
+        devhost::Document* source = editor().activeDocument();
+        page().call("translateDoc", QString(R"({"translate_id":"job","lang":"fr","pageRange":"%1"})").arg(pageRange));
+        for (int pages = 0; pages < pageCount; ++pages) {
+            QJsonObject reply = page().waitForPush("translateBatch")["data"].toObject();
+            QJsonArray texts;
+            for (const QJsonValue text : reply["texts"].toArray())
+                texts.append("fr " + text.toString());
+            reply["message"] = "success";
+            reply["response"] = texts;
+            page().call("translateBatchCallback", QJsonDocument(reply).toJson(QJsonDocument::Compact));
+        }
+        return view(source);
+    }
+
+    devhost::Document* view(devhost::Document* source)
+    {
+        page().call("viewTranslation", R"({"translate_id":"job"})");
+        devhost::Document* shown = editor().activeDocument();
+        editor().activate(source);
+        return shown == source ? nullptr : shown;
+    }
+};
+
+TEST_F(TranslationView, TheResultOfAnIdUsedAgainTakesThePlaceOfTheOlderTabUnlessTheUserChangedIt)
+{
+    devhost::Document* source = editor().activeDocument();
+    for (const bool changed : {false, true}) {
+        devhost::Document* older = translateAndView("1");
+        ASSERT_TRUE(older);
+        EXPECT_THAT(test::pdfPageTexts(older->path()), ElementsAre("Page 1", "fr Page 1"));
+        if (changed)
+            older->setModified();
+
+        const devhost::Document* latest = translateAndView("2");
+        ASSERT_TRUE(latest);
+        EXPECT_NE(latest, older);
+        EXPECT_THAT(test::pdfPageTexts(latest->path()), ElementsAre("Page 2", "fr Page 2"));
+        EXPECT_EQ(editor().isOpen(older), changed);
+        EXPECT_EQ(editor().documents().size(), changed ? 3U : 2U);
+
+        while (editor().documents().back().get() != source)
+            editor().close(editor().documents().back().get());
+    }
+}
+
+TEST_F(TranslationView, ViewingAResultAgainKeepsItsOneTab)
+{
+    devhost::Document* source = editor().activeDocument();
+    devhost::Document* shown = translateAndView("1-2", 2);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(view(source), shown);
+    EXPECT_EQ(editor().documents().size(), 2U);
+    EXPECT_EQ(shown->title(), "three pages_Translation.pdf");
 }
 
 } // namespace

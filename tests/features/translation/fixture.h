@@ -46,4 +46,13 @@ protected:
         editor().activate(source);
         return shown->pageCount() > 0 ? test::pdfPageTexts(scratchPath("shown.pdf")) : QStringList();
     }
+
+    /// Translates the pages to the end, and views the result. Answers the tab that shows it.
+    devhost::Document* translateAndView(const std::string& pageRange)
+    {
+        start(pageRange);
+        answerAll();
+        view();
+        return editor().documents().back().get();
+    }
 };

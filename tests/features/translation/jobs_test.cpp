@@ -113,6 +113,43 @@ TEST_F(TranslationJobs, ViewShowsTheLatestResultAndLeavesAnOlderTabWithChangesOp
     }
 }
 
+TEST_F(TranslationJobs, ViewClosesTheTabOfAnOlderJobOfTheIdWhicheverJobMadeIt)
+{
+    open(PdfBuilder().pages(3));
+    devhost::Document* first = translateAndView("1");
+    start("2");
+    answerAll();
+    start("3");
+    answerAll();
+
+    // The id goes to another job while the editor opens the result.
+    bool started = false;
+    const QMetaObject::Connection starting = QObject::connect(&editor(), &devhost::Editor::opened, [&] {
+        if (!std::exchange(started, true)) {
+            start("1-2");
+            answerAll();
+        }
+    });
+    EXPECT_THAT(view(), ElementsAre("Page 3", "fr Page 3"));
+    QObject::disconnect(starting);
+    EXPECT_FALSE(editor().isOpen(first));
+    EXPECT_THAT(view(), ElementsAre("Page 1", "fr Page 1", "Page 2", "fr Page 2"));
+    EXPECT_THAT(editor().documents(), SizeIs(2));
+}
+
+TEST_F(TranslationJobs, ATabOfAnOlderResultThatTheUserSavedElsewhereStays)
+{
+    open(PdfBuilder().pages(2));
+    devhost::Document* older = translateAndView("1");
+    ASSERT_TRUE(older->saveAs(scratchPath("mine.pdf")));
+    ASSERT_TRUE(QFile::remove(scratchPath("mine.pdf"))); // Missing, as the older result's own file is.
+
+    start("2");
+    answerAll();
+    EXPECT_THAT(view(), ElementsAre("Page 2", "fr Page 2"));
+    EXPECT_TRUE(editor().isOpen(older));
+}
+
 TEST_F(TranslationJobs, ACancelledTranslationAloneIsShownWithoutItsUnsentPages)
 {
     open(PdfBuilder().pages(4));
