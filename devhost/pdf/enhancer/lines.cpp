@@ -51,9 +51,9 @@ bool hasWidth(const fz_stext_char& character)
 }
 
 /// Whether \p character, which has no width, is a further letter of the glyph that \p before draws: MuPDF gives a
-/// ligature such as "ffi", or a word that a font draws as one glyph, as its letters, the first with the glyph's width and
-/// each further one with none, where the one before it ends, in its font and size. A dot drawn as a glyph of no width
-/// beside a label is placed where it is drawn, and nearly always in a font of its own.
+/// ligature such as "ffi", or a word that a font draws as one glyph, as its letters, the first with the glyph's width
+/// and each further one with none, where the one before it ends, in its font and size. A dot drawn as a glyph of no
+/// width beside a label is placed where it is drawn, and nearly always in a font of its own.
 bool continuesGlyph(const fz_stext_char& character, const fz_stext_char& before)
 {
     constexpr float kSamePlace = 0.01F; // A part of the size.
@@ -335,7 +335,8 @@ void extend(TextBlock& line, const TextBlock& piece)
     line.baselines.x1 = piece.baselines.x1;
 }
 
-/// MuPDF's lines, cut where they hold wide gaps, and the glyphs that are no text. MuPDF cuts at smaller gaps of its own.
+/// MuPDF's lines, cut where they hold wide gaps, and the glyphs that are no text. MuPDF cuts at smaller gaps of its
+/// own.
 PageLines piecesOf(const Page& page)
 {
     PageLines pieces;

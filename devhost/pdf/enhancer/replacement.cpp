@@ -64,8 +64,8 @@ public:
         constexpr fz_point kInsideGlyph{0.05F, 0.3F};
         const fz_matrix glyphToView = fz_concat(glyphToPage, m_pageToView);
         const fz_point point = fz_transform_point(kInsideGlyph, glyphToView);
-        const bool isInLine = m_lines.findIn(
-            point.y, point.y, [&](std::size_t i) { return fz_is_point_inside_rect(point, m_lines[i]); });
+        const bool isInLine =
+            m_lines.findIn(point.y, point.y, [&](std::size_t i) { return fz_is_point_inside_rect(point, m_lines[i]); });
         return isInLine && !isStray({glyphToView.e, glyphToView.f}, character);
     }
 

@@ -89,8 +89,8 @@ bool fill(Paragraph& paragraph, const std::vector<Word>& words, const TextBlock&
     return fits;
 }
 
-/// Whether \p character shows anything of its own. A mark only adds to the letter before it, and a character of no form,
-/// such as U+200B or a soft hyphen within a line, shows nothing.
+/// Whether \p character shows anything of its own. A mark only adds to the letter before it, and a character of no
+/// form, such as U+200B or a soft hyphen within a line, shows nothing.
 bool draws(uint character)
 {
     switch (QChar::category(character)) {
