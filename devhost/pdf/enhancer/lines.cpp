@@ -53,13 +53,14 @@ bool hasWidth(const fz_stext_char& character)
 /// Whether \p character, which has no width, is a further letter of the glyph that \p before draws: MuPDF gives a
 /// ligature such as "ffi", or a word that a font draws as one glyph, as its letters, the first with the glyph's width
 /// and each further one with none, where the one before it ends, in its font and size. A dot drawn as a glyph of no
-/// width beside a label is placed where it is drawn, and nearly always in a font of its own.
+/// width beside a label is placed where it is drawn, in a font of its own; MuPDF fills a gap before it with a blank in
+/// the dot's font, and no glyph's letters begin with a blank.
 bool continuesGlyph(const fz_stext_char& character, const fz_stext_char& before)
 {
     constexpr float kSamePlace = 0.01F; // A part of the size.
     const fz_point end = before.quad.lr;
     const fz_point start = character.quad.ll;
-    return character.font == before.font && character.size == before.size
+    return !isBlank(before) && character.font == before.font && character.size == before.size
            && std::hypot(start.x - end.x, start.y - end.y) <= kSamePlace * character.size;
 }
 
