@@ -14,6 +14,7 @@ inline constexpr float kWidestLineStep = 1.7F;
 inline constexpr float kLeastAscent = 0.6F;
 inline constexpr float kLeastDescent = 0.2F;
 
+/// What a page's text is made of.
 struct PageLines {
     /// Each a block of one line, in the order in which they are drawn, without strays.
     std::vector<TextBlock> lines;
