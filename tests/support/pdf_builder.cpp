@@ -106,6 +106,12 @@ PdfBuilder& PdfBuilder::text(const QString& text, QPointF baseline, qreal fontSi
                     + (isAscii ? text.toLatin1().toHex() : encodeBeyondAscii(text)) + "> Tj ET");
 }
 
+PdfBuilder& PdfBuilder::glyphs(const QStringList& clusters, QPointF baseline, qreal fontSize)
+{
+    return contents("BT /F2 " + numbers({fontSize}) + "Tf " + numbers({baseline.x(), baseline.y()}) + "Td <"
+                    + encodeGlyphs(clusters) + "> Tj ET");
+}
+
 PdfBuilder& PdfBuilder::dot(QPointF centre, qreal diameter)
 {
     m_usesDots = true;
@@ -292,11 +298,19 @@ PdfBuilder& PdfBuilder::draw(const QByteArray& xObject, const QByteArray& matrix
 
 QByteArray PdfBuilder::encodeBeyondAscii(const QString& text)
 {
+    QStringList clusters;
+    for (const uint character : text.toUcs4())
+        clusters << QString::fromUcs4(&character, 1);
+    return encodeGlyphs(clusters);
+}
+
+QByteArray PdfBuilder::encodeGlyphs(const QStringList& clusters)
+{
     QByteArray hex;
-    for (const uint character : text.toUcs4()) {
-        if (!m_characters.contains(character))
-            m_characters << character;
-        hex += hexCode(m_characters.indexOf(character) + 1);
+    for (const QString& cluster : clusters) {
+        if (!m_glyphs.contains(cluster))
+            m_glyphs << cluster;
+        hex += hexCode(m_glyphs.indexOf(cluster) + 1);
     }
     return hex;
 }
@@ -305,9 +319,8 @@ QByteArray PdfBuilder::unicodeFont()
 {
     QByteArray map = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Test def\n"
                      "1 begincodespacerange <0000> <FFFF> endcodespacerange\n";
-    for (int i = 0; i < m_characters.size(); ++i) {
-        map += "1 beginbfchar <" + hexCode(i + 1) + "> <" + utf16Hex(QString::fromUcs4(&m_characters.at(i), 1))
-               + "> endbfchar\n";
+    for (int i = 0; i < m_glyphs.size(); ++i) {
+        map += "1 beginbfchar <" + hexCode(i + 1) + "> <" + utf16Hex(m_glyphs.at(i)) + "> endbfchar\n";
     }
     map += "endcmap CMapName currentdict /CMap defineresource pop end end";
 
@@ -324,7 +337,7 @@ void PdfBuilder::finish()
 {
     QByteArray fonts =
         "/F1 " + reference(add("<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>"));
-    if (!m_characters.isEmpty())
+    if (!m_glyphs.isEmpty())
         fonts += "/F2 " + reference(add(unicodeFont()));
     if (m_usesCourier)
         fonts += "/F3 " + reference(add("<</Type/Font/Subtype/Type1/BaseFont/Courier/Encoding/WinAnsiEncoding>>"));

@@ -33,6 +33,9 @@ public:
 
     /// Any text can be extracted again, but not every script has glyphs to be drawn with.
     PdfBuilder& text(const QString& text, QPointF baseline, qreal fontSize = 12);
+    /// Draws each of \p clusters as one glyph that stands for all its characters, as a font draws a ligature such as
+    /// "ffi", or a word in a script that joins its letters.
+    PdfBuilder& glyphs(const QStringList& clusters, QPointF baseline, qreal fontSize = 12);
     /// A round dot of the given diameter, drawn as the letter "o" of a font whose glyphs have no width, as a graph's
     /// vertices may be.
     PdfBuilder& dot(QPointF centre, qreal diameter = 4);
@@ -79,12 +82,13 @@ private:
     int add(const QByteArray& object);
     PdfBuilder& draw(const QByteArray& xObject, const QByteArray& matrix);
     QByteArray encodeBeyondAscii(const QString& text);
+    QByteArray encodeGlyphs(const QStringList& clusters);
     QByteArray unicodeFont();
     void finish();
 
     QByteArrayList m_objects{{}, {}, {}, {}}; ///< The first ones are filled in by finish().
     std::vector<Page> m_pages;
-    QVector<uint> m_characters; ///< Those of the Unicode font; a character's code is its index plus one.
+    QStringList m_glyphs; ///< What the glyphs of the Unicode font stand for; a glyph's code is its index plus one.
     QMap<QString, int> m_attachments;
     QByteArray m_catalogEntries;
     QByteArray m_info;

@@ -23,11 +23,17 @@ protected:
     /// Opens the document, and the assistant's page once the plug-in is loaded and the document is on the page.
     test::WebPage openAssistant(const test::PdfBuilder& pdf, const QString& name)
     {
+        return openAssistant(pdf.write(scratchPath(name)));
+    }
+
+    test::WebPage openAssistant(const QString& path)
+    {
         host().login().signIn();
         const devhost::MainWindow& window = test::openWindow(desktop());
         host().startPlugin(devhost::Plugin::loadLibrary(host().pluginPath()));
         EXPECT_TRUE(test::waitUntil([&] { return window.ribbon().findAction("Ribbon_Action_AI"); }));
-        open(pdf, name);
+        editor().open(path);
+        const QString name = QFileInfo(path).fileName();
 
         window.ribbon().findAction("Ribbon_Action_AI")->trigger();
         test::WebPage page(window.taskPanes().paneWidget("AiAssistant"));
@@ -45,6 +51,28 @@ protected:
     static void waitForStatus(test::WebPage& page, const QString& status)
     {
         page.waitUntil("document.querySelector('#job-status').textContent === " + test::WebPage::quoted(status));
+    }
+
+    /// Translates every page through the page's buttons, and answers the text of each page of the result.
+    QStringList translateAll(test::WebPage& page)
+    {
+        const int pages = editor().activeDocument()->pageCount();
+        const QString counted = pages == 1 ? "1 page" : QString::number(pages) + " pages";
+        press(page, "translate");
+        waitForStatus(page, QString("Finished: %1 of %2.").arg(pages).arg(counted));
+        press(page, "view");
+        return test::pdfPageTexts(editor().activeDocument()->path());
+    }
+
+    /// Fails for each letter or digit that a translated page, the one after its source, shows fewer times than that.
+    static void expectEveryLetterAndDigitKept(const QStringList& pages)
+    {
+        for (int page = 0; page + 1 < pages.size(); page += 2) {
+            std::map<QChar, int> translated = test::lettersAndDigitsOf(pages[page + 1]);
+            for (const auto& [character, count] : test::lettersAndDigitsOf(pages[page]))
+                EXPECT_GE(translated[character], count) << "a letter or digit was lost on page " << page / 2 + 1 << ": "
+                                                        << QString(character).toStdString();
+        }
     }
 
     /// The pairs of words whose boxes overlap.
@@ -134,7 +162,8 @@ TEST_F(StandInPage, SetsEachTranslationInsideItsOwnLinesOnColumnsAndForms)
 
 TEST_F(StandInPage, KeepsWhatCannotBeSetInItsPlaceAndLeavesAGraphsDotsAlone)
 {
-    // A figure: two axes, their labels in small print, and the vertices of a graph drawn as dots of no width.
+    // A figure: two axes, their labels in small print, and the vertices of a graph drawn as dots of no width, some on
+    // their own and some on a line between their labels.
     test::PdfBuilder pdf;
     pdf.page({"The figure shows the height of the tide over one day,", "against the hours since midnight."})
         .rectangle({100, 400, 200, 0.5})
@@ -147,6 +176,12 @@ TEST_F(StandInPage, KeepsWhatCannotBeSetInItsPlaceAndLeavesAGraphsDotsAlone)
         pdf.text(axis, place, 4);
     for (const QPointF vertex : {QPointF(120, 420), QPointF(160, 440), QPointF(240, 470), QPointF(280, 430)})
         pdf.dot(vertex);
+    constexpr qreal kLabelsBaseline = 250;
+    constexpr qreal kDotRise = 3;
+    pdf.text("Lighthouse", {100, kLabelsBaseline}, 10).text("Harbour", {156, kLabelsBaseline}, 10);
+    pdf.text("Pier", {200, kLabelsBaseline}, 10);
+    for (const qreal x : {152, 196})
+        pdf.dot({x, kLabelsBaseline + kDotRise});
     test::WebPage page = openAssistant(pdf, "figure.pdf");
 
     press(page, "translate");
@@ -157,11 +192,57 @@ TEST_F(StandInPage, KeepsWhatCannotBeSetInItsPlaceAndLeavesAGraphsDotsAlone)
     ASSERT_EQ(pages.size(), 2);
 
     EXPECT_FALSE(texts.contains("o")) << "a dot was sent as text";
+    EXPECT_TRUE(texts.contains("Lighthouse Harbour Pier")) << "the labels are no line of their own";
     EXPECT_TRUE(pages[1].contains("[fr] The figure shows")) << pages[1].toStdString();
-    const std::map<QChar, int> source = test::lettersAndDigitsOf(pages[0]);
-    std::map<QChar, int> translated = test::lettersAndDigitsOf(pages[1]);
-    for (const auto& [character, count] : source)
-        EXPECT_GE(translated[character], count) << "a letter or digit was lost: " << QString(character).toStdString();
+    EXPECT_TRUE(pages[1].contains("[fr] Lighthouse")) << pages[1].toStdString();
+    expectEveryLetterAndDigitKept(pages);
+}
+
+TEST_F(StandInPage, TranslatesEveryLetterOfAGlyphThatStandsForSeveral)
+{
+    // Its fonts draw "ff" as one glyph.
+    const QString path = scratchPath("pdflatex-4-pages.pdf");
+    ASSERT_TRUE(QFile::copy(test::fixturePath("system/typeset/pdflatex-4-pages.pdf"), path));
+    test::WebPage page = openAssistant(path);
+
+    const QStringList pages = translateAll(page);
+    ASSERT_EQ(pages.size(), 8);
+    for (const int translated : {1, 3, 5, 7}) {
+        EXPECT_TRUE(pages[translated].contains("[fr] ")) << translated;
+        EXPECT_EQ(pages[translated].count("difference"), pages[translated - 1].count("difference")) << translated;
+    }
+    expectEveryLetterAndDigitKept(pages);
+}
+
+TEST_F(StandInPage, KeepsTheSourceWhereTheAnswerDrawsNothing)
+{
+    // Each page gets one answer for all its texts.
+    const QStringList answers{"\u0301\u0301\u0308", "\u200B\u2060\uFEFF", "\u00AD", "  "};
+    test::PdfBuilder pdf;
+    for (int answer = 0; answer < answers.size(); ++answer)
+        pdf.page({"High water at 06:15 and 18:40,", QString("low water in between, on day %1.").arg(answer + 1)});
+    test::WebPage page = openAssistant(pdf, "tides.pdf");
+    page.run("(() => {"
+             "  const answers = ['"
+             + answers.join("', '")
+             + "'];"
+               "  const dispatch = window.external.DispatchFun;"
+               "  let batch = 0;"
+               "  window.external.DispatchFun = (module, name, text) => {"
+               "    if (name !== 'translateBatchCallback')"
+               "      return dispatch(module, name, text);"
+               "    const reply = JSON.parse(text);"
+               "    reply.response = reply.response.map(() => answers[batch]);"
+               "    ++batch;"
+               "    return dispatch(module, name, JSON.stringify(reply));"
+               "  };"
+               "})()");
+
+    const QStringList pages = translateAll(page);
+    ASSERT_EQ(pages.size(), 2 * answers.size());
+    for (int translated = 1; translated < pages.size(); translated += 2)
+        EXPECT_EQ(pages[translated], pages[translated - 1]) << translated;
+    expectEveryLetterAndDigitKept(pages);
 }
 
 using PageAnswers = test::AssistantTest;

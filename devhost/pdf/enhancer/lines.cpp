@@ -50,12 +50,44 @@ bool hasWidth(const fz_stext_char& character)
     return character.quad.lr.x != character.quad.ll.x || character.quad.lr.y != character.quad.ll.y;
 }
 
-/// A glyph that moves the pen on by nothing, such as the vertex of a graph drawn as a dot, is no text, even beside
-/// letters; unless it is a mark that sits on the letter before it, as an accent may. Only a piece of a line whose
-/// glyphs all have no width is no text at all.
-bool isText(const fz_stext_char& character)
+/// Whether \p character, which has no width, is a further letter of the glyph that \p before draws: MuPDF gives a
+/// ligature such as "ffi", or a word that a font draws as one glyph, as its letters, the first with the glyph's width
+/// and each further one with none, where the one before it ends, in its font and size. A dot drawn as a glyph of no
+/// width beside a label is placed where it is drawn, in a font of its own; MuPDF fills a gap before it with a blank in
+/// the dot's font, and no glyph's letters begin with a blank.
+bool continuesGlyph(const fz_stext_char& character, const fz_stext_char& before)
 {
-    return hasWidth(character) || QChar::isMark(codeOf(character));
+    constexpr float kSamePlace = 0.01F; // A part of the size.
+    const fz_point end = before.quad.lr;
+    const fz_point start = character.quad.ll;
+    return !isBlank(before) && character.font == before.font && character.size == before.size
+           && std::hypot(start.x - end.x, start.y - end.y) <= kSamePlace * character.size;
+}
+
+/// The characters of a piece of a line, told apart.
+struct Glyphs {
+    std::vector<const fz_stext_char*> text;
+    std::vector<StrayGlyph> strays; ///< Those that are neither text nor blank.
+};
+
+/// The characters from \p first up to \p end. A glyph that moves the pen on by nothing, such as the vertex of a graph
+/// drawn as a dot, is no text, even beside letters; unless it is a mark that sits on the letter before it, as an accent
+/// may, or a further letter of the glyph before it. Only a piece of a line whose glyphs all have no width is no text at
+/// all.
+Glyphs glyphsIn(const fz_stext_char* first, const fz_stext_char* end)
+{
+    Glyphs glyphs;
+    const fz_stext_char* before = nullptr; ///< The character right before, when that is text.
+    for (const fz_stext_char* character = first; character != end; character = character->next) {
+        const bool isText = hasWidth(*character) || QChar::isMark(codeOf(*character))
+                            || (before && continuesGlyph(*character, *before));
+        if (isText)
+            glyphs.text.push_back(character);
+        else if (!isBlank(*character))
+            glyphs.strays.push_back({character->origin, character->c, character->size});
+        before = isText ? character : nullptr;
+    }
+    return glyphs;
 }
 
 /// One of the characters in the font, size and colour that most of \p inked share, which a line's few letters in
@@ -75,18 +107,16 @@ const fz_stext_char& mostCommonOf(const std::vector<const fz_stext_char*>& inked
     return *common;
 }
 
-/// The text of the characters from \p first up to \p end that are text, whose baseline lies at \p baseline in the space
-/// that \p fromView maps to. A mark that is set smaller and raised, such as a note's, is given in its raised form.
-QString textOf(const fz_stext_char* first, const fz_stext_char* end, const fz_stext_char& common, fz_matrix fromView,
+/// The text of \p characters, whose baseline lies at \p baseline in the space that \p fromView maps to. A mark that is
+/// set smaller and raised, such as a note's, is given in its raised form.
+QString textOf(const std::vector<const fz_stext_char*>& characters, const fz_stext_char& common, fz_matrix fromView,
                float baseline)
 {
     // These are parts of the size of the text.
     constexpr float kLargestMark = 0.85F;
     constexpr float kLeastRise = 0.2F;
     std::wstring text;
-    for (const fz_stext_char* character = first; character != end; character = character->next) {
-        if (!isText(*character))
-            continue;
+    for (const fz_stext_char* character : characters) {
         const uint code = codeOf(*character);
         const float rise = baseline - fz_transform_point(character->origin, fromView).y;
         const bool isMark = character->size < kLargestMark * common.size && rise > kLeastRise * common.size;
@@ -95,17 +125,15 @@ QString textOf(const fz_stext_char* first, const fz_stext_char* end, const fz_st
     return QString::fromStdWString(text).trimmed();
 }
 
-/// A block of the characters of \p line from \p first up to \p end; without text when they are blank or have no
-/// width.
-TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const fz_stext_char* first, const fz_stext_char* end)
+/// A block of the characters of \p line that are \p text; without text when they are blank or have no width.
+TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const std::vector<const fz_stext_char*>& text)
 {
     TextBlock block;
     std::vector<const fz_stext_char*> inked;
     fz_rect inView = fz_empty_rect;
-    for (const fz_stext_char* character = first; character != end; character = character->next) {
-        // What is no text stays on the page, unless it lies among the letters; so do blanks at the ends, which MuPDF
-        // may put between a dot and a letter.
-        if (isText(*character) && !isBlank(*character)) {
+    for (const fz_stext_char* character : text) {
+        // Blanks take no room in the box: MuPDF may put one between a dot and a letter.
+        if (!isBlank(*character)) {
             inView = fz_union_rect(inView, fz_rect_from_quad(character->quad));
             inked.push_back(character);
         }
@@ -124,7 +152,7 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const fz_stex
         block.baselines.x1 = std::max(block.baselines.x1, box.x1);
     }
     block.baselines.y0 = block.baselines.y1 = fz_transform_point(common.origin, fromView).y;
-    block.text = textOf(first, end, common, fromView, block.baselines.y0);
+    block.text = textOf(text, common, fromView, block.baselines.y0);
 
     // In the block's space y grows downwards, so the ascent lies below the baseline's y.
     const float size = block.style.size;
@@ -308,10 +336,11 @@ void extend(TextBlock& line, const TextBlock& piece)
     line.baselines.x1 = piece.baselines.x1;
 }
 
-/// MuPDF's lines, cut where they hold wide gaps. MuPDF cuts at smaller gaps of its own.
-std::vector<TextBlock> piecesOf(const Page& page)
+/// MuPDF's lines, cut where they hold wide gaps, and the glyphs that are no text. MuPDF cuts at smaller gaps of its
+/// own.
+PageLines piecesOf(const Page& page)
 {
-    std::vector<TextBlock> pieces;
+    PageLines pieces;
     const Ref<fz_stext_page> text = structuredText(page, FZ_STEXT_MEDIABOX_CLIP);
     for (const fz_stext_block* block = text->first_block; block; block = block->next) {
         if (block->type != FZ_STEXT_BLOCK_TEXT)
@@ -319,8 +348,10 @@ std::vector<TextBlock> piecesOf(const Page& page)
         for (const fz_stext_line* line = block->u.t.first_line; line; line = line->next) {
             for (const fz_stext_char* first = line->first_char; first;) {
                 const fz_stext_char* end = nextPieceOf(*line, first);
-                if (TextBlock found = blockOf(page.engine(), *line, first, end); !found.text.isEmpty())
-                    pieces.push_back(std::move(found));
+                const Glyphs glyphs = glyphsIn(first, end);
+                if (TextBlock found = blockOf(page.engine(), *line, glyphs.text); !found.text.isEmpty())
+                    pieces.lines.push_back(std::move(found));
+                pieces.strays.insert(pieces.strays.end(), glyphs.strays.begin(), glyphs.strays.end());
                 first = end;
             }
         }
@@ -344,17 +375,17 @@ void appendText(QString& text, const QString& next)
     text += spaced ? ' ' + next : next;
 }
 
-std::vector<TextBlock> findLines(const Page& page)
+PageLines findLines(const Page& page)
 {
-    const Pieces pieces{piecesOf(page)};
-    std::vector<TextBlock> lines;
+    PageLines found = piecesOf(page);
+    const Pieces pieces{std::exchange(found.lines, {})};
     for (std::size_t i = 0; i < pieces.pieces.size(); ++i) {
-        if (!lines.empty() && goesOn(pieces, lines.back(), i))
-            extend(lines.back(), pieces.pieces[i]);
+        if (!found.lines.empty() && goesOn(pieces, found.lines.back(), i))
+            extend(found.lines.back(), pieces.pieces[i]);
         else
-            lines.push_back(pieces.pieces[i]);
+            found.lines.push_back(pieces.pieces[i]);
     }
-    return lines;
+    return found;
 }
 
 } // namespace devhost::pdf

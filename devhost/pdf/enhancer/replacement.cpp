@@ -10,6 +10,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <cmath>
 
 namespace devhost::pdf {
 namespace {
@@ -46,26 +47,42 @@ void beginTextsAtTheOrigin(pdf_processor& filter)
     };
 }
 
-/// The lines whose text is replaced, in the page's view.
+/// The lines whose text is replaced, in the page's view, and the strays among them, which stay.
 class ReplacedLines
 {
 public:
-    ReplacedLines(std::vector<fz_rect> lines, fz_matrix pageToView)
+    ReplacedLines(std::vector<fz_rect> lines, std::vector<StrayGlyph> strays, fz_matrix pageToView)
         : m_lines(std::move(lines))
+        , m_strays(std::move(strays))
         , m_pageToView(pageToView)
     {}
 
-    bool cover(fz_matrix glyphToPage) const
+    /// Whether the glyph that \p glyphToPage places, and that the font reads as \p character, goes with them.
+    bool cover(fz_matrix glyphToPage, int character) const
     {
         // The boxes of close lines overlap, but not at half the height of a small letter.
         constexpr fz_point kInsideGlyph{0.05F, 0.3F};
-        const fz_point point = fz_transform_point(kInsideGlyph, fz_concat(glyphToPage, m_pageToView));
-        return m_lines.findIn(point.y, point.y,
-                              [&](std::size_t i) { return fz_is_point_inside_rect(point, m_lines[i]); });
+        const fz_matrix glyphToView = fz_concat(glyphToPage, m_pageToView);
+        const fz_point point = fz_transform_point(kInsideGlyph, glyphToView);
+        const bool isInLine =
+            m_lines.findIn(point.y, point.y, [&](std::size_t i) { return fz_is_point_inside_rect(point, m_lines[i]); });
+        return isInLine && !isStray({glyphToView.e, glyphToView.f}, character);
     }
 
 private:
+    bool isStray(fz_point origin, int character) const
+    {
+        // A hundredth of a point: the contents and the text place a glyph alike, but for rounding.
+        constexpr float kSameOrigin = 0.01F;
+        return m_byHeight.findIn(origin.y - kSameOrigin, origin.y + kSameOrigin, [&](std::size_t i) {
+            const StrayGlyph& stray = m_strays[i];
+            return stray.character == character && std::abs(stray.origin.x - origin.x) <= kSameOrigin;
+        });
+    }
+
     RectIndex m_lines;
+    std::vector<StrayGlyph> m_strays;
+    KeyIndex m_byHeight{m_strays, [](const StrayGlyph& stray) { return stray.origin.y; }};
     fz_matrix m_pageToView;
 };
 
@@ -115,14 +132,19 @@ std::vector<Replacements::SetText> Replacements::setTexts() const
 QByteArray Replacements::remainingContents(const std::vector<SetText>& texts, pdf_obj* usedResources) const
 {
     std::vector<fz_rect> lines;
-    for (const SetText& text : texts)
+    std::vector<StrayGlyph> strays;
+    for (const SetText& text : texts) {
         lines.insert(lines.end(), text.block->lines.begin(), text.block->lines.end());
-    const ReplacedLines replaced(std::move(lines), toNative(m_page.viewMatrix()));
+        strays.insert(strays.end(), text.block->strays.begin(), text.block->strays.end());
+    }
+    const ReplacedLines replaced(std::move(lines), std::move(strays), toNative(m_page.viewMatrix()));
 
     pdf_filter_options options{};
     options.opaque = const_cast<ReplacedLines*>(&replaced);
-    options.text_filter = [](fz_context*, void* lines, int*, int, fz_matrix glyph, fz_matrix toPage, fz_rect) -> int {
-        return static_cast<const ReplacedLines*>(lines)->cover(fz_concat(glyph, toPage));
+    options.text_filter = [](fz_context*, void* lines, int* characters, int count, fz_matrix glyph, fz_matrix toPage,
+                             fz_rect) -> int {
+        const int character = count > 0 ? characters[0] : FZ_REPLACEMENT_CHARACTER;
+        return static_cast<const ReplacedLines*>(lines)->cover(fz_concat(glyph, toPage), character);
     };
     options.sanitize = true;
     options.instance_forms = true; // Other pages may draw the same form.

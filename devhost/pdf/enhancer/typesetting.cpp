@@ -89,14 +89,31 @@ bool fill(Paragraph& paragraph, const std::vector<Word>& words, const TextBlock&
     return fits;
 }
 
+/// Whether \p character shows anything of its own. A mark only adds to the letter before it, and a character of no
+/// form, such as U+200B or a soft hyphen within a line, shows nothing.
+bool draws(uint character)
+{
+    switch (QChar::category(character)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+        return false;
+    default:
+        return !QChar::isSpace(character);
+    }
+}
+
 } // namespace
 
 std::optional<Paragraph> typeset(const QString& text, const TextBlock& block, GlyphStore& store)
 {
     Paragraph paragraph{block.style.size, {}};
     const QString simplified = text.simplified();
-    // A blank text would only leave the block's place empty.
-    if (simplified.isEmpty() || !qIsFinite(paragraph.size) || paragraph.size <= 0)
+    // A text that draws nothing would only leave the block's place empty.
+    const QVector<uint> characters = simplified.toUcs4();
+    if (std::none_of(characters.begin(), characters.end(), draws) || !qIsFinite(paragraph.size) || paragraph.size <= 0)
         return std::nullopt;
     const std::vector<Word> words = wordsOf(simplified, block.style, store);
     for (bool fits = fill(paragraph, words, block); !fits; fits = fill(paragraph, words, block)) {

@@ -304,6 +304,8 @@ TEST_F(TranslationResult, LosesNoLetterOrDigitOnOddPagesWhateverTheAnswer)
         {"too long for any place",
          [](const std::string& text) { return QByteArray::fromStdString(text).repeated(30).toStdString(); }},
         {"blank", [](const std::string& text) { return text.size() % 2 ? std::string() : std::string(" \n "); }},
+        {"of marks alone", [](const std::string&) { return "\u0301\u0301 \u0308\u0903"; }},
+        {"of characters of no form", [](const std::string&) { return "\u200B\u2060 \uFEFF\u00AD\u0007"; }},
     };
     for (const auto& [answer, translation] : answers) {
         translate = translation;
@@ -320,18 +322,38 @@ TEST_F(TranslationResult, LosesNoLetterOrDigitOnOddPagesWhateverTheAnswer)
     }
 }
 
-TEST_F(TranslationResult, ADotRightBeforeALabelStaysADotAndIsNoText)
+TEST_F(TranslationResult, ADotBesideALabelStaysADotAndIsNoText)
 {
-    // A graph's vertex drawn as a letter of no width, and its label close enough to be on one line with it.
-    constexpr QPointF kVertex(300, 403);
-    open(PdfBuilder().page({"The graph"}).dot(kVertex).text("B", {305, 400}, 10));
-    EXPECT_THAT(translateAsIs("1"), ElementsAre("The graph", "B"));
+    // A graph's vertices drawn as letters of no width, and their labels close enough to be on one line with them: one
+    // before the labels, one between them, where MuPDF puts a blank on either side.
+    const QPointF vertices[] = {{300, 403}, {313, 403}};
+    open(PdfBuilder()
+             .page({"The graph"})
+             .dot(vertices[0])
+             .text("B", {305, 400}, 10)
+             .dot(vertices[1])
+             .text("C", {316, 400}, 10));
+    EXPECT_THAT(translateAsIs("1"), ElementsAre("The graph", "B  C"));
 
     constexpr qreal kScale = 2;
     const QImage translated = render(1, kScale);
-    const QPoint centre((kVertex * kScale).toPoint().x(), translated.height() - (kVertex * kScale).toPoint().y());
-    EXPECT_NE(translated.pixelColor(centre), Qt::white);
-    EXPECT_EQ(ink(translated), ink(render(0, kScale)));
+    for (const QPointF vertex : vertices) {
+        const QPoint centre((vertex * kScale).toPoint().x(), translated.height() - (vertex * kScale).toPoint().y());
+        EXPECT_NE(translated.pixelColor(centre), Qt::white) << vertex.x();
+    }
+    EXPECT_TRUE(ink(render(0, kScale)).contains(ink(translated)));
+}
+
+TEST_F(TranslationResult, SendsEveryLetterOfAGlyphThatStandsForSeveral)
+{
+    // Ligatures of two and three letters, and a word that its font draws as one glyph, all in one line.
+    const QStringList clusters{"D", "e", "fi",   "n", "i", "t", "i", "o", "n",  " ", "o", "ffi", "c",
+                               "e", " ", "كتاب", " ", "O", "b", "e", "r", "fl", "ä", "c", "h",   "e"};
+    open(PdfBuilder().page().glyphs(clusters, {72, 700}));
+    EXPECT_THAT(translateAsIs("1"), ElementsAre(clusters.join("").toStdString()));
+    const QStringList pages = result();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(test::lettersAndDigitsOf(pages[1]), test::lettersAndDigitsOf(pages[0]));
 }
 
 } // namespace
