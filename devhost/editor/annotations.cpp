@@ -43,18 +43,17 @@ Annotation* handleOf(Page* page, pdf::Object* dictionary)
     return &handles.try_emplace(dictionary, Annotation{{}, page, {dictionary}}).first->second;
 }
 
+/// Both give the handle of the dictionary as the page lists it, whichever handle of it they are given.
 Annotation* find(Page* page, pdf::Object* dictionary)
 {
-    return dictionary && pdf::hasAnnotation(*page->pdfPage(), dictionary) ? handleOf(page, dictionary) : nullptr;
+    return handleOf(page, pdf::findAnnotation(*page->pdfPage(), dictionary));
 }
 
 Annotation* insert(Page* page, pdf::Object* dictionary, int index)
 {
-    if (!dictionary || page->index() == Page::kDeleted)
+    if (page->index() == Page::kDeleted)
         return nullptr;
-    if (Annotation* present = find(page, dictionary))
-        return present;
-    return pdf::insertAnnotation(*page->pdfPage(), dictionary, index) ? handleOf(page, dictionary) : nullptr;
+    return handleOf(page, pdf::insertAnnotation(*page->pdfPage(), dictionary, index));
 }
 
 void bindPageLists(EntryTable& table)

@@ -161,6 +161,32 @@ private:
     std::unordered_map<Object*, int> m_counts; ///< How often each dictionary is listed.
 };
 
+/// The handle under which a read of the page's list finds \p dictionary: that of the object which a reference refers
+/// to. Null for a handle that the list cannot hold: one of another document, or one that is no dictionary.
+Object* asListed(Page& page, Object* dictionary)
+{
+    ObjectTable& objects = page.document()->objects();
+    if (!dictionary || !objects.owns(*dictionary))
+        return nullptr;
+    Object* listed = dictionary->number ? dictionary : objects.resolved(dictionary->value);
+    return listed && page.engine().call(pdf_is_dict, listed->value) ? listed : nullptr;
+}
+
+/// The same for a dictionary that is about to be listed, which may still have to become the document's. One that
+/// nothing holds becomes an object of its own, as annotations are: a direct one may be copied when the page is read.
+Object* toBeListed(Page& page, Object* dictionary)
+{
+    if (!dictionary)
+        throw Error("No annotation was given");
+    ObjectTable& objects = page.document()->objects();
+    objects.adopt(*dictionary);
+    Object* listed = asListed(page, dictionary);
+    if (!listed)
+        throw Error("The annotation is no dictionary of this document");
+    objects.makeIndirect(*listed);
+    return listed;
+}
+
 } // namespace
 
 bool Annotation::isComment() const
@@ -262,19 +288,29 @@ std::vector<Object*> annotationsOf(const Page& page)
     });
 }
 
-bool hasAnnotation(Page& page, Object* dictionary)
+Object* findAnnotation(Page& page, Object* dictionary)
 {
-    return attempt([&] { return Listing::of(page).contains(dictionary); });
+    return attempt([&]() -> Object* {
+        Object* listed = asListed(page, dictionary);
+        return listed && Listing::of(page).contains(listed) ? listed : nullptr;
+    });
 }
 
-bool insertAnnotation(Page& page, Object* dictionary, int index)
+Object* insertAnnotation(Page& page, Object* dictionary, int index)
 {
-    return attempt([&] { Listing::of(page).insert(dictionary, index); });
+    return attempt([&] {
+        Object* listed = toBeListed(page, dictionary);
+        Listing::of(page).insert(listed, index);
+        return listed;
+    });
 }
 
 bool removeAnnotation(Page& page, Object* dictionary)
 {
-    return attempt([&] { Listing::of(page).remove(dictionary); });
+    return attempt([&] {
+        if (Object* listed = asListed(page, dictionary))
+            Listing::of(page).remove(listed);
+    });
 }
 
 } // namespace devhost::pdf

@@ -39,11 +39,14 @@ Object* createAnnotation(Page& page, const char* subtype, Rect rect);
 
 /// The dictionaries of the page's annotations, in order.
 std::vector<Object*> annotationsOf(const Page& page);
-/// Whether \p dictionary is among them. Neither this nor the two below read all of a long list at each call.
-bool hasAnnotation(Page& page, Object* dictionary);
-/// Puts \p dictionary on the page before the annotation at \p index, or last when there is none there. One that is on
-/// the page already stays where it is.
-bool insertAnnotation(Page& page, Object* dictionary, int index);
+/// The handle under which annotationsOf() finds \p dictionary, or null when the page does not list it. A reference
+/// stands for the dictionary that it refers to. Neither this nor the two below read all of a long list at each call.
+Object* findAnnotation(Page& page, Object* dictionary);
+/// Puts \p dictionary on the page before the annotation at \p index, or last when there is none there, and answers the
+/// handle under which annotationsOf() finds it; null on failure. One that is on the page already stays where it is.
+/// A dictionary of its own, such as a new one, becomes an object of the document, and its handle that object's; one
+/// of another document is refused.
+Object* insertAnnotation(Page& page, Object* dictionary, int index);
 /// Takes every mention of \p dictionary off the page.
 bool removeAnnotation(Page& page, Object* dictionary);
 

@@ -52,6 +52,19 @@ Object* ObjectTable::create(pdf_obj* (*newContainer)(fz_context*, pdf_document*,
     return stored(m_engine.make(newContainer, m_document, 0));
 }
 
+void ObjectTable::makeIndirect(Object& object)
+{
+    constexpr int kHolders = 1; // The handle.
+    if (object.number || !m_document || m_engine.call(pdf_is_indirect, object.value)
+        || m_engine.call(pdf_obj_refs, object.value) != kHolders)
+        return;
+    Ref<pdf_obj> reference = m_engine.make(pdf_add_object, m_document, object.value);
+    m_direct.erase(object.value.get());
+    object.number = m_engine.call(pdf_to_num, reference);
+    object.value = std::move(reference);
+    m_indirect[object.number] = &object;
+}
+
 Object* ObjectTable::release(std::unique_ptr<ObjectTable> table, Object* object)
 {
     table.release()->m_isReleased = true;

@@ -37,6 +37,11 @@ public:
 
     /// Makes an empty dictionary or array, with pdf_new_dict() or pdf_new_array().
     Object* create(pdf_obj* (*newContainer)(fz_context*, pdf_document*, int));
+    /// Whether \p object is one of this table's.
+    bool owns(const Object& object) const { return object.table == this; }
+    /// Makes \p object, a direct one of this table's that nothing but its handle holds, an indirect object of the
+    /// document, and its handle that object's. Any other stays as it is.
+    void makeIndirect(Object& object);
 
     /// Counts the changes that the plug-in makes to an array in place, which someone who indexes an array of this table
     /// could not see in the array itself.

@@ -301,4 +301,26 @@ TEST_F(StandInPage, AQuestionMayBeAboutAnAttachmentAndEndsWhenItsDocumentCloses)
     page->waitUntil("about.hidden");
 }
 
+TEST_F(StandInPage, ADocumentWithoutAFileIsShownAtOnceAndItsReadEndsWhenItCloses)
+{
+    open("?type=aiDialog");
+    page->run(R"(window.shown = [];
+        new MutationObserver(() => shown.push(document.getElementById('document').innerText))
+            .observe(document.getElementById('document'), {childList: true, characterData: true, subtree: true}))");
+    // The plug-in pushes no facts of a document without a file, and closes it without an id.
+    replies["getMetaData"] = replies["getDocInfo"] = R"({"data":{"fileName":"Untitled","id":"","pageCount":2}})";
+    push(R"({"name":"changeDoc"})");
+    page->waitUntil("document.getElementById('document').innerText === 'Untitled · 2 pages'");
+    EXPECT_EQ(page->run("shown"), QStringList({"Untitled · 2 pages"}));
+
+    ask("What is in it?");
+    ASSERT_TRUE(test::waitUntil([&] { return chats.size() == 1; }));
+    EXPECT_EQ(chats[0].request, (QJsonObject{{"id", ""}}));
+    push(R"({"name":"closeDoc"})");
+    page->waitUntil("document.querySelector('.answer:last-child p').innerText"
+                    " === 'Untitled was closed before it could be read.'");
+    ask("What is in it?");
+    EXPECT_TRUE(test::waitUntil([&] { return chats.size() == 2; })) << "The closed read is not waited for";
+}
+
 } // namespace

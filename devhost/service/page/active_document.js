@@ -1,5 +1,6 @@
 // Follows the editor's active document. The pushes tell of another document becoming active; pages that are added or
-// deleted are told by nothing, so the page count is asked for again while the page is in sight.
+// deleted are told by nothing, so the page count is asked for again while the page is in sight. The plug-in sends no id
+// for a document without a file, and so no facts of it when it becomes active: without facts, the page asks.
 
 import {call, onPush} from './bridge.js';
 
@@ -21,6 +22,8 @@ function become(data) {
     listeners.forEach(listener => listener(facts));
 }
 
+const askForDocument = () => become(call('getDocInfo')?.data);
+
 /** Asks for the active document now. Only another file needs the id, which "getDocInfo" gives at the cost of a digest. */
 export function recheckDocument() {
     const shown = call('getMetaData')?.data;
@@ -29,7 +32,7 @@ export function recheckDocument() {
     else if (shown.fileName === facts?.fileName)
         become({...facts, pageCount: shown.pageCount});
     else
-        become(call('getDocInfo')?.data);
+        askForDocument();
     return facts;
 }
 
@@ -39,10 +42,13 @@ export const activeDocument = () => facts;
 /** Calls `listener` with the new facts whenever the document, or its page count, changes. */
 export const onDocumentChange = listener => listeners.push(listener);
 
+/** Calls `listener` with the id of each document that closes; the empty id of one without a file, too. */
+export const onDocumentClose = listener => onPush('closeDoc', id => listener(id ?? ''));
+
 export function followActiveDocument() {
-    facts = factsOf(call('getDocInfo')?.data);
-    onPush('changeDoc', become);
+    askForDocument();
+    onPush('changeDoc', data => data ? become(data) : askForDocument());
     // The document that is closing may still be the active one, so ask a moment later.
-    onPush('closeDoc', () => setTimeout(recheckDocument));
+    onDocumentClose(() => setTimeout(recheckDocument));
     setInterval(() => document.visibilityState === 'visible' && recheckDocument(), RECHECK_MILLISECONDS);
 }

@@ -2,7 +2,8 @@
 // only the first of two reads of one document that overlap, and ends the other without a word, so a read waits for
 // the one before it; one with the same parameters shares its answer.
 
-import {callAsync, onPush} from './bridge.js';
+import {onDocumentClose} from './active_document.js';
+import {callAsync} from './bridge.js';
 
 /** What a read resolves to when its document closed before it was answered. */
 export const CLOSED = Symbol('closed');
@@ -52,4 +53,4 @@ export function readContent(parameters, documentId) {
     return read.reply;
 }
 
-onPush('closeDoc', closed => queues.forEach(queue => queue.forEach(read => read.ends.includes(closed) && read.stop())));
+onDocumentClose(closed => queues.forEach(queue => queue.forEach(read => read.ends.includes(closed) && read.stop())));

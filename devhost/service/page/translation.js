@@ -1,6 +1,6 @@
 // Drives a translation. In place of translating, it marks each text with the target language.
 
-import {activeDocument, onDocumentChange, recheckDocument} from './active_document.js';
+import {activeDocument, onDocumentChange, onDocumentClose, recheckDocument} from './active_document.js';
 import {call, onPush} from './bridge.js';
 import {byId, counted} from './dom.js';
 
@@ -107,7 +107,7 @@ export function startTranslation() {
             callForJob('continueTranslate', job);
     });
     // A closed document's translation goes with it.
-    onPush('closeDoc', id => {
+    onDocumentClose(id => {
         if (jobs.delete(id))
             showJob();
     });

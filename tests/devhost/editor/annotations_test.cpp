@@ -126,4 +126,126 @@ TEST_F(Annotations, OfAListThatPagesShareChangeOnlyThePageTheyAreAddedToOrRemove
         EXPECT_EQ(listed(reopened->page(index)).size(), 1U) << index;
 }
 
+/// The first of two pages lists a note, which is an object of its own, and a link, which is written into the list; the
+/// second lists a square. Another document lists a circle.
+class AnnotationHandles : public Annotations
+{
+protected:
+    void openDocuments(const QString& name)
+    {
+        PdfBuilder pdf;
+        const auto reference = [&pdf](const char* annotation) {
+            return QByteArray::number(pdf.object(annotation)) + " 0 R";
+        };
+        const QByteArray note = reference("<</Type/Annot/Subtype/Text/Rect [10 10 30 30]>>");
+        const QByteArray square = reference("<</Type/Annot/Subtype/Square/Rect [40 40 60 60]>>");
+        document = open(pdf.page()
+                            .pageEntries("/Annots [" + note + " <</Type/Annot/Subtype/Link/Rect [0 0 9 9]>>]")
+                            .page()
+                            .pageEntries("/Annots [" + square + "]"),
+                        name);
+        other = open(PdfBuilder().page().pageEntries("/Annots [<</Type/Annot/Subtype/Circle/Rect [0 0 5 5]>>]"),
+                     "other " + name);
+    }
+
+    static _t_ZPD_Object* listOf(Document* of, int index)
+    {
+        return HostPdfDictGetArray(of->page(index)->pdfPage()->dictionary(), "Annots");
+    }
+
+    /// The mark of each annotation on the first page, as the saved file has them.
+    std::vector<int> marksInTheFile()
+    {
+        EXPECT_TRUE(document->save());
+        EXPECT_EQ(test::pdfProblems(document->path()), "");
+        const QString path = document->path();
+        editor().close(document);
+        document = editor().open(path);
+        std::vector<int> marks;
+        for (devhost::pdf::Object* dictionary : listed(document->page(0)))
+            marks.push_back(HostPdfDictGetInteger(dictionary, kMark));
+        return marks;
+    }
+
+    static constexpr char kMark[] = "Mark";
+    Document* document = nullptr;
+    Document* other = nullptr;
+};
+
+TEST_F(AnnotationHandles, AreListedAsAFreshReadOfThePageFindsThemAndStayTheirs)
+{
+    struct Case {
+        const char* kind;
+        _t_ZPD_Object* (*handle)(Document* document, Document* other);
+        bool onThePage;
+        int listedAt; ///< Where the first page lists it once it was added there first; -1 when it is refused.
+    };
+    const Case cases[] = {
+        {"its own list's dictionary",
+         [](Document* d, Document*) { return HostPdfArrayGetDirectElement(listOf(d, 0), 0); }, true, 0},
+        {"its own list's direct dictionary",
+         [](Document* d, Document*) { return HostPdfArrayGetDirectElement(listOf(d, 0), 1); }, true, 1},
+        {"its own list's reference", [](Document* d, Document*) { return HostPdfArrayGetElement(listOf(d, 0), 0); },
+         true, 0},
+        {"another page's dictionary",
+         [](Document* d, Document*) { return HostPdfArrayGetDirectElement(listOf(d, 1), 0); }, false, 0},
+        {"another page's reference", [](Document* d, Document*) { return HostPdfArrayGetElement(listOf(d, 1), 0); },
+         false, 0},
+        {"a copy of its own list's dictionary",
+         [](Document* d, Document*) { return HostPdfObjectClone(HostPdfArrayGetDirectElement(listOf(d, 0), 0), true); },
+         false, 0},
+        {"a new dictionary",
+         [](Document*, Document*) {
+             _t_ZPD_Object* created = HostPdfDictNew();
+             HostPdfDictSetName(created, "Type", "Annot");
+             HostPdfDictSetName(created, "Subtype", "Square");
+             return created;
+         },
+         false, 0},
+        {"another document's dictionary",
+         [](Document*, Document* o) { return HostPdfArrayGetDirectElement(listOf(o, 0), 0); }, false, -1},
+        {"a name", [](Document*, Document*) { return HostPdfNameNew("Annot"); }, false, -1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.kind);
+        openDocuments(QString(row.kind) + ".pdf");
+        Page* page = document->page(0);
+        _t_ZPD_Object* handle = row.handle(document, other);
+        ASSERT_NE(handle, nullptr);
+        const std::size_t before = listed(page).size();
+
+        _t_ZK_Annot* added = HostPageAddAnnotFromDict(page, handle, 0);
+        // The window draws the page again, and drawing may write to the document.
+        EXPECT_FALSE(page->pdfPage()->render(1).isNull());
+        const std::vector<devhost::pdf::Object*> fresh = listed(page);
+        EXPECT_EQ(listed(document->page(1)).size(), 1U);
+        if (row.listedAt < 0) {
+            EXPECT_EQ(added, nullptr);
+            EXPECT_EQ(fresh.size(), before);
+            EXPECT_EQ(HostPageFindAnnotByDict(page, handle), nullptr);
+            continue;
+        }
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(fresh.size(), before + (row.onThePage ? 0 : 1));
+        EXPECT_EQ(fresh.at(static_cast<std::size_t>(row.listedAt)), dictionaryOf(added));
+        for (devhost::pdf::Object* dictionary : fresh)
+            EXPECT_NE(HostPageFindAnnotByDict(page, dictionary), nullptr);
+        EXPECT_EQ(HostPageFindAnnotByDict(page, handle), added);
+        EXPECT_EQ(HostPageFindAnnotByDict(page, dictionaryOf(added)), added);
+        EXPECT_EQ(HostPageAddAnnotFromDict(page, handle, -1), added);
+        EXPECT_EQ(listed(page), fresh);
+
+        HostPageRemoveAnnot(page, added, 1);
+        EXPECT_EQ(HostPageFindAnnotByDict(page, handle), nullptr);
+        EXPECT_EQ(listed(page).size(), fresh.size() - 1);
+        EXPECT_EQ(HostPageAddAnnotFromDict(page, handle, row.listedAt), added);
+        EXPECT_EQ(listed(page), fresh);
+
+        HostPdfDictSetInteger(handle, kMark, 1);
+        std::vector<int> marks(fresh.size());
+        marks.at(static_cast<std::size_t>(row.listedAt)) = 1;
+        EXPECT_EQ(marksInTheFile(), marks);
+    }
+}
+
 } // namespace
