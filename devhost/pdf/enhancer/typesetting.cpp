@@ -89,13 +89,12 @@ bool fill(Paragraph& paragraph, const std::vector<Word>& words, const TextBlock&
     return fits;
 }
 
-/// Whether \p character shows anything of its own. A mark only adds to the letter before it, and a character of no
-/// form, such as U+200B or a soft hyphen within a line, shows nothing.
+/// Whether \p character shows anything of its own. A mark that takes no room only adds to the letter before it, and a
+/// character of no form, such as U+200B or a soft hyphen within a line, shows nothing. A spacing mark has a form.
 bool draws(uint character)
 {
     switch (QChar::category(character)) {
     case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
     case QChar::Mark_Enclosing:
     case QChar::Other_Control:
     case QChar::Other_Format:

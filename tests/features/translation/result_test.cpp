@@ -304,7 +304,7 @@ TEST_F(TranslationResult, LosesNoLetterOrDigitOnOddPagesWhateverTheAnswer)
         {"too long for any place",
          [](const std::string& text) { return QByteArray::fromStdString(text).repeated(30).toStdString(); }},
         {"blank", [](const std::string& text) { return text.size() % 2 ? std::string() : std::string(" \n "); }},
-        {"of marks alone", [](const std::string&) { return "\u0301\u0301 \u0308\u0903"; }},
+        {"of marks alone", [](const std::string&) { return "\u0301\u0301 \u0308\u20DD"; }},
         {"of characters of no form", [](const std::string&) { return "\u200B\u2060 \uFEFF\u00AD\u0007"; }},
     };
     for (const auto& [answer, translation] : answers) {
