@@ -75,11 +75,20 @@ pdf_obj* ObjectTable::adopt(Object& object)
 {
     if (object.table != this && object.table->m_isReleased) {
         const std::unique_ptr<ObjectTable> from(object.table);
+        // The values stay until all have moved, so that no new one can take the place of one that has yet to move.
+        std::vector<Ref<pdf_obj>> before;
+        for (const std::unique_ptr<Object>& handle : from->m_handles)
+            before.push_back(m_engine.make(pdf_keep_obj, handle->value));
+        moveIn(*from, object.value);
+        // The others move too, such as a copy of it or a part taken out of it, or they would be no document's.
+        for (std::size_t index = 0; index < before.size(); ++index) {
+            if (from->m_handles[index]->value.get() == before[index].get())
+                moveIn(*from, before[index]);
+        }
         for (std::unique_ptr<Object>& handle : from->m_handles) {
             handle->table = this;
             m_handles.push_back(std::move(handle));
         }
-        moveIn(*from, object.value);
     }
     return object.value;
 }

@@ -50,7 +50,8 @@ public:
 
     /// Gives \p object, which is the first of a table without a document, to the plug-in until adopt() takes it.
     static Object* release(std::unique_ptr<ObjectTable> table, Object* object);
-    /// The value to put into one of this table's objects for \p object. If that was released, it moves here.
+    /// The value to put into one of this table's objects for \p object. If that was released, it moves here, and so
+    /// does every other object of its table.
     pdf_obj* adopt(Object& object);
 
 private:

@@ -202,6 +202,16 @@ TEST_F(AnnotationHandles, AreListedAsAFreshReadOfThePageFindsThemAndStayTheirs)
              return created;
          },
          false, 0},
+        {"a new dictionary whose copy went elsewhere first",
+         [](Document* d, Document*) {
+             _t_ZPD_Object* created = HostPdfDictNew();
+             HostPdfDictSetName(created, "Type", "Annot");
+             HostPdfDictSetName(created, "Subtype", "Circle");
+             HostPdfDictSetElement(d->page(1)->pdfPage()->dictionary(), "Copy", HostPdfObjectClone(created, true),
+                                   d->pdf());
+             return created;
+         },
+         false, 0},
         {"another document's dictionary",
          [](Document*, Document* o) { return HostPdfArrayGetDirectElement(listOf(o, 0), 0); }, false, -1},
         {"a name", [](Document*, Document*) { return HostPdfNameNew("Annot"); }, false, -1},

@@ -73,6 +73,30 @@ TEST_F(PdfObjects, NewObjectsStayUsableInsideTheDictionaryThatTookThem)
     EXPECT_THAT(written, testing::HasSubstr("/PageLayout /TwoColumnLeft"));
 }
 
+TEST_F(PdfObjects, NewObjectsAndTheirCopiesAndPartsAllBecomeTheDocumentsWhicheverGoesInFirst)
+{
+    const sdk::PdfDocument pdf = open(PdfBuilder().pages(1));
+    _t_ZPD_Object* catalog = HostPdfDocumentGetRoot(pdf);
+    _t_ZPD_Object* original = HostPdfDictNew();
+    HostPdfDictSetElement(original, "Part", HostPdfDictNew(), nullptr);
+    _t_ZPD_Object* part = HostPdfDictGetDict(original, "Part");
+    _t_ZPD_Object* copy = HostPdfObjectClone(original, true);
+    HostPdfDictRemoveKey(original, "Part");
+
+    // The copy goes in first, and takes the others with it.
+    HostPdfDictSetElement(catalog, "Copy", copy, pdf);
+    HostPdfDictSetElement(catalog, "Original", original, pdf);
+    HostPdfDictSetElement(catalog, "Part", part, pdf);
+    for (_t_ZPD_Object* changed : {copy, original, part})
+        HostPdfDictSetInteger(changed, "Changed", 1);
+    HostPdfDictSetInteger(HostPdfDictGetDict(copy, "Part"), "Changed", 2);
+
+    const std::string written = test::runQpdf({"--show-object=1", saved(pdf)}).toStdString();
+    EXPECT_THAT(written, testing::HasSubstr("/Copy << /Changed 1 /Part << /Changed 2 >> >>"));
+    EXPECT_THAT(written, testing::HasSubstr("/Original << /Changed 1 >>"));
+    EXPECT_THAT(written, testing::HasSubstr("/Part << /Changed 1 >>"));
+}
+
 TEST_F(PdfObjects, CloneIsIndependentOfItsOriginal)
 {
     const sdk::PdfDocument pdf = open(PdfBuilder().pages(1));
