@@ -1,4 +1,3 @@
-#include "tests/support/files.h"
 #include "tests/support/qt.h"
 
 #include <QDir>
@@ -10,9 +9,6 @@
 
 #include <algorithm>
 #include <csignal>
-
-// The leaks of Qt's own that the tests overlook, from tests/support.
-extern "C" const char* __lsan_default_suppressions();
 
 namespace {
 
@@ -133,14 +129,14 @@ TEST(Program, NamesAWrongOptionBeforeItsDisplay)
     }
 }
 
-/// An environment in which the host runs off screen, keeping what it leaves under \p profile. Under the leak sanitizer
-/// it overlooks the leaks of Qt that the tests overlook.
-QProcessEnvironment offScreenWith(const QTemporaryDir& profile)
+/// An environment in which the host runs off screen. Under the address sanitizer the host looks for no leaks as it
+/// ends: the web engine's threads are still ending then, and the leak checker can crash over them. The tests that run
+/// the host in their own process look for its leaks.
+QProcessEnvironment offScreen()
 {
-    const QString suppressions = profile.filePath("leaks.supp");
-    test::writeFile(suppressions, __lsan_default_suppressions());
     QProcessEnvironment environment = environmentWith(kOffScreen);
-    environment.insert("LSAN_OPTIONS", "print_suppressions=0:suppressions=" + suppressions);
+    const QString options = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (options.isEmpty() ? "" : options + ':') + "detect_leaks=0");
     return environment;
 }
 
@@ -181,7 +177,7 @@ TEST(Program, EndsOnASignalAsQuitDoesAndRemovesItsTemporaryFolder)
         SCOPED_TRACE(QString("%1 %2").arg(strsignal(ending.signal), ending.what).toStdString());
         const QTemporaryDir profile;
         QProcess program;
-        program.setProcessEnvironment(offScreenWith(profile));
+        program.setProcessEnvironment(offScreen());
         program.start(DEVHOST_PROGRAM, QStringList{"--profile", profile.path()} + ending.arguments);
         ASSERT_TRUE(test::waitUntil([&] { return !temporaryFolders(profile).isEmpty(); }));
         if (ending.arguments == assistant) {
