@@ -54,7 +54,7 @@ void drawOffScreen(int argc, char* argv[])
     static char offscreen[] = "offscreen";
     qputenv("QT_QPA_PLATFORM", offscreen);
     for (int index = 1; index + 1 < argc; ++index) {
-        if (devhost::isPlatformOption(argv[index]) && !devhost::isHelpOption(argv[index + 1]))
+        if (devhost::isPlatformOption(argv[index]))
             argv[++index] = offscreen;
     }
 }
