@@ -20,14 +20,18 @@ constexpr int kNoDisplay = 1;
 /// What tells Qt where to show its windows.
 constexpr std::array<const char*, 3> kDisplayVariables{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"};
 
-void openDocuments(devhost::Host& host, QStringList paths)
+/// Stops at a signal: a file that cannot be opened has a message wait for an answer, and the signal closes it.
+void openDocuments(devhost::Host& host, QStringList paths, const devhost::QuitOnSignals& quitOnSignals)
 {
     if (paths.isEmpty()) {
         paths << host.facts().temporaryFolder + "/A Short Guide to the Tides.pdf";
         devhost::writeSample(paths.first());
     }
-    for (const QString& path : qAsConst(paths))
+    for (const QString& path : qAsConst(paths)) {
+        if (quitOnSignals.signalled())
+            return;
         host.desktop().currentWindow().openFile(path);
+    }
 }
 
 /// The plug-in adds its button only once its client check has passed.
@@ -136,7 +140,7 @@ int main(int argc, char* argv[])
         if (parser.isSet(commandLine.openAssistant))
             pressAssistantButtonWhenAdded(host.desktop().currentWindow().ribbon());
         host.startPlugin(devhost::Plugin::loadLibrary(host.pluginPath()));
-        openDocuments(host, parser.positionalArguments());
+        openDocuments(host, parser.positionalArguments(), quitOnSignals);
         return quitOnSignals.exec();
     } catch (const std::exception& failure) {
         qCritical("%s", failure.what());

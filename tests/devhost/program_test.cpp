@@ -180,6 +180,7 @@ TEST(Program, EndsOnASignalAsQuitDoesAndRemovesItsTemporaryFolder)
         {SIGINT, {}, "as it starts"},
         {SIGTERM, {"/no/such.pdf"}, "while the start waits on a message"},
         {SIGINT, {"/no/such.pdf"}, "while the start waits on a message"},
+        {SIGTERM, {"/no/such.pdf", "/no/other.pdf"}, "while the start waits on the first of two messages"},
         {SIGTERM, assistant, "with the assistant's page open"},
         {SIGINT, assistant, "with the assistant's page open"},
     };
