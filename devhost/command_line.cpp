@@ -3,14 +3,10 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace devhost {
 namespace {
-
-/// What the program takes as a request for help.
-constexpr std::array<const char*, 4> kHelpOptions{"-h", "--help", "-?", "--help-all"};
 
 /// An option that Qt takes out of the arguments itself, with one dash or two, before the program reads them.
 struct QtOption {
@@ -84,17 +80,15 @@ void CommandLine::process(const QCoreApplication& application)
         parser.showHelp(EXIT_SUCCESS);
 }
 
-bool isHelpOption(const char* argument)
+bool CommandLine::asksForHelp() const
 {
-    return std::any_of(kHelpOptions.begin(), kHelpOptions.end(),
-                       [argument](const char* help) { return qstrcmp(argument, help) == 0; });
+    return parser.isSet("help") || parser.isSet("help-all") || parser.isSet(m_questionMark);
 }
 
 bool asksForHelp(int argc, char* argv[])
 {
-    char** const options = argv + 1;
-    char** const end = std::find_if(options, argv + argc, [](const char* each) { return qstrcmp(each, "--") == 0; });
-    return std::any_of(options, end, isHelpOption);
+    CommandLine commandLine;
+    return commandLine.parser.parse(withoutQtOptions(argc, argv)) && commandLine.asksForHelp();
 }
 
 bool isPlatformOption(const char* argument)

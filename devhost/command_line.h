@@ -14,6 +14,8 @@ struct CommandLine {
 
     /// Reads the application's arguments. Asked for help, or given a wrong option, it ends the program.
     void process(const QCoreApplication& application);
+    /// Whether the arguments that the parser has read ask for help.
+    bool asksForHelp() const;
 
     const QCommandLineOption profile{"profile", "Keep settings and the temporary folder under <dir>.", "dir"};
     const QCommandLineOption assistantUrl{"assistant-url", "Load the assistant's page from <url>.", "url"};
@@ -25,9 +27,8 @@ private:
     QCommandLineOption m_questionMark{"?"}; ///< Asks for help as "-h" does; the help does not list it.
 };
 
-/// Whether \p argument asks for help, as one of the options before "--".
-bool isHelpOption(const char* argument);
-/// Whether the arguments ask for help, which is then all that the program shows.
+/// Whether the arguments ask for help, which is then all that the program shows. An option's value, as in
+/// "--profile -h", or an argument after "--", asks for nothing, nor do options with a wrong one among them.
 bool asksForHelp(int argc, char* argv[]);
 
 /// Qt takes the platform from "-platform NAME" (or "--platform NAME") among the arguments, before its environment.

@@ -20,14 +20,18 @@ constexpr int kNoDisplay = 1;
 /// What tells Qt where to show its windows.
 constexpr std::array<const char*, 3> kDisplayVariables{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"};
 
-void openDocuments(devhost::Host& host, QStringList paths)
+/// Stops at a signal: a file that cannot be opened has a message wait for an answer, and the signal closes it.
+void openDocuments(devhost::Host& host, QStringList paths, const devhost::QuitOnSignals& quitOnSignals)
 {
     if (paths.isEmpty()) {
         paths << host.facts().temporaryFolder + "/A Short Guide to the Tides.pdf";
         devhost::writeSample(paths.first());
     }
-    for (const QString& path : qAsConst(paths))
+    for (const QString& path : qAsConst(paths)) {
+        if (quitOnSignals.signalled())
+            return;
         host.desktop().currentWindow().openFile(path);
+    }
 }
 
 /// The plug-in adds its button only once its client check has passed.
@@ -54,7 +58,7 @@ void drawOffScreen(int argc, char* argv[])
     static char offscreen[] = "offscreen";
     qputenv("QT_QPA_PLATFORM", offscreen);
     for (int index = 1; index + 1 < argc; ++index) {
-        if (devhost::isPlatformOption(argv[index]) && !devhost::isHelpOption(argv[index + 1]))
+        if (devhost::isPlatformOption(argv[index]))
             argv[++index] = offscreen;
     }
 }
@@ -136,7 +140,7 @@ int main(int argc, char* argv[])
         if (parser.isSet(commandLine.openAssistant))
             pressAssistantButtonWhenAdded(host.desktop().currentWindow().ribbon());
         host.startPlugin(devhost::Plugin::loadLibrary(host.pluginPath()));
-        openDocuments(host, parser.positionalArguments());
+        openDocuments(host, parser.positionalArguments(), quitOnSignals);
         return quitOnSignals.exec();
     } catch (const std::exception& failure) {
         qCritical("%s", failure.what());

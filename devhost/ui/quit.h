@@ -34,6 +34,9 @@ public:
     /// what Quit gives instead. A second signal while the first one's windows are still closing, as while a
     /// question about unsaved changes waits for its answer, leaves the event loop at once, the changes unsaved.
     int exec();
+    /// Whether a signal came while the program started, so that the rest of the start is not to be done: a message
+    /// that it shows would wait with nothing behind it.
+    bool signalled() const { return m_signalled; }
 
 private:
     void received();

@@ -99,11 +99,17 @@ TEST(Program, AnswersItsHelpWithoutADisplay)
     }
 }
 
-TEST(Program, TakesAFileNamedLikeTheHelpAfterTheEndOfOptionsAsAFile)
+TEST(Program, TakesWhatLooksLikeTheHelpForAFileOrAValueWhereItIsOne)
 {
-    const Outcome outcome = run({"--", "--help"}, {"DISPLAY=" + unreachableDisplay()});
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_FALSE(outcome.output.contains("Usage: "));
+    const QString display = "DISPLAY=" + unreachableDisplay();
+    for (const QStringList& arguments :
+         {QStringList{"--", "--help"}, {"--profile", "-?"}, {"--assistant-url", "-h"}, {"-platform", "--help-all"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Outcome outcome = run(arguments, {display});
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_FALSE(outcome.output.contains("Usage: "));
+        EXPECT_TRUE(outcome.errors.contains("cannot be reached")) << outcome.errors.toStdString();
+    }
 }
 
 TEST(Program, NamesAWrongOptionBeforeItsDisplay)
@@ -170,6 +176,7 @@ TEST(Program, EndsOnASignalAsQuitDoesAndRemovesItsTemporaryFolder)
         {SIGINT, {}, "as it starts"},
         {SIGTERM, {"/no/such.pdf"}, "while the start waits on a message"},
         {SIGINT, {"/no/such.pdf"}, "while the start waits on a message"},
+        {SIGTERM, {"/no/such.pdf", "/no/other.pdf"}, "while the start waits on the first of two messages"},
         {SIGTERM, assistant, "with the assistant's page open"},
         {SIGINT, assistant, "with the assistant's page open"},
     };
