@@ -206,6 +206,9 @@ void TreeViewQt::MoveTreeItems(Items& items, QStandardItem* target, bool asChild
             expand(parent->index());
         if (copy)
             SelectItem(copy, true);
+        // A handler of the selection may have deleted this view.
+        if (!tree->widget())
+            return;
         removeItemRow(source);
     }
 
