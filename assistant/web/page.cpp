@@ -97,6 +97,11 @@ QString whyNoAddresses(const QString& addresses)
 /// no authority, no fragment and no headers but kMailHeaders, go there: any other scheme could start any program.
 QString whyNotOpened(const QUrl& url)
 {
+    // Qt reads the scheme of an address that it cannot parse, such as "mailto://[x/", but not what follows "//", so
+    // the checks below would pass it, and the desktop's opener would still be handed it.
+    if (!url.isValid())
+        return QStringLiteral("it is no valid address");
+
     const QString scheme = url.scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return {};

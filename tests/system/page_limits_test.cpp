@@ -169,6 +169,8 @@ TEST_F(Links, AMailWithAnAuthorityOrAFragmentIsRefusedInThePageAndInAnyFrame)
         "MAILTO://a%0D%0ABcc:evil@example.com/",
         "mailto:///x",
         "mailto://example.com",
+        "mailto://[x/",
+        "MaIlTo://a%0D%0ABcc:evil@[x/",
         "mailto:a@example.com#&attach=/etc/passwd",
         "mailto:a@example.com#",
     };
@@ -197,7 +199,9 @@ TEST_F(Links, AMailWithAnAuthorityOrAFragmentIsRefusedInThePageAndInAnyFrame)
     clickEach(page, clicked);
 
     EXPECT_EQ(log.containing("was not opened").size(), 3 * std::size(refused));
-    EXPECT_EQ(log.containing("authority").size() + log.containing("fragment").size(), 3 * std::size(refused));
+    EXPECT_EQ(log.containing("authority").size() + log.containing("fragment").size()
+                  + log.containing("no valid address").size(),
+              3 * std::size(refused));
     const QUrl escapedHash("mailto:a%23b@example.com");
     const QUrl withSubject("mailto:help@example.org?subject=Hi");
     EXPECT_THAT(browser.opened,

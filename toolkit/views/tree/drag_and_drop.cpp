@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -67,6 +68,8 @@ public:
                     items.end());
     }
 
+    bool isGuarded(QStandardItem* item) const { return m_guards.count(item) != 0; }
+
     bool isGone(QStandardItem* item) const
     {
         const auto found = m_guards.find(item);
@@ -77,17 +80,26 @@ private:
     std::unordered_map<QStandardItem*, ItemRef> m_guards;
 };
 
-/// The tree's own items without those that travel with an ancestor. The items of the list are only compared with the
-/// tree's, so that one of another tree, or one that a handler has freed, is never read; such an item stays where it is.
+/// The tree's own items without those that travel with an ancestor. An item that has no guard, which a handler added,
+/// is only compared with the tree's, so that one of another tree, or one that a handler has freed, is never read; such
+/// an item stays where it is. Only such an item makes this walk the tree.
 std::vector<ItemRef> outermostOf(const TreeView::impl& tree, const Items& items, const GuardedItems& guards)
 {
-    ItemSet present;
-    if (tree.model)
-        forEachDescendant(*tree.model->invisibleRootItem(), [&present](QStandardItem& item) { present.insert(&item); });
+    std::optional<ItemSet> present;
+    const auto isOwn = [&](QStandardItem* item) {
+        if (guards.isGuarded(item))
+            return !guards.isGone(item) && tree.holds(item);
+        if (!present) {
+            present.emplace();
+            if (tree.model)
+                forEachDescendant(*tree.model->invisibleRootItem(),
+                                  [&](QStandardItem& each) { present->insert(&each); });
+        }
+        return present->count(item) != 0;
+    };
 
     ItemSet own;
-    std::copy_if(items.begin(), items.end(), std::inserter(own, own.end()),
-                 [&](QStandardItem* item) { return present.count(item) != 0 && !guards.isGone(item); });
+    std::copy_if(items.begin(), items.end(), std::inserter(own, own.end()), isOwn);
     std::vector<ItemRef> outermost;
     for (QStandardItem* item : items) {
         if (own.count(item) != 0 && !isWithin(item->parent(), own))
@@ -194,6 +206,9 @@ void TreeViewQt::MoveTreeItems(Items& items, QStandardItem* target, bool asChild
             expand(parent->index());
         if (copy)
             SelectItem(copy, true);
+        // A handler of the selection may have deleted this view.
+        if (!tree->widget())
+            return;
         removeItemRow(source);
     }
 

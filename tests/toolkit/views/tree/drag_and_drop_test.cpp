@@ -217,5 +217,21 @@ TEST_F(TreeDrop, HandlerOfADeselectionMayRemoveItems)
     EXPECT_EQ(outline(), "C D B");
 }
 
+TEST_F(TreeDrop, HandlerOfTheSelectionMayDeleteTheTreeInTheMiddleOfADrop)
+{
+    fill("A B C D");
+    view->selectionModel()->select(index("A"), QItemSelectionModel::Select);
+    view->selectionModel()->select(index("B"), QItemSelectionModel::Select);
+    // The copy of A is selected first.
+    tree->ItemSelectionChanged.connect([&](QStandardItem* changed) {
+        if (form.window() && tree->IsSelectedItem(changed))
+            form.destroyWidgets();
+    });
+    signalled();
+    view->dropSelection(label("D"), kOn);
+    EXPECT_EQ(form.window(), nullptr);
+    EXPECT_THAT(signalled(), testing::Not(testing::HasSubstr("moved")));
+}
+
 } // namespace
 } // namespace VUVUre
