@@ -2,6 +2,8 @@
 
 #include "common/encodings.h"
 
+#include <QChar>
+
 #include <json/reader.h>
 #include <json/writer.h>
 
@@ -16,15 +18,6 @@ constexpr std::size_t kEscapeLength = 6;
 constexpr std::size_t kEscapeDigits = 4;
 constexpr int kHexadecimal = 16;
 constexpr std::string_view kReplacementEscape = "\\ufffd";
-
-constexpr bool isHighSurrogate(unsigned unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-constexpr bool isLowSurrogate(unsigned unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 /// The UTF-16 unit that a "\uXXXX" at \p at of \p text stands for; none when no such escape begins there.
 std::optional<unsigned> escapedUnit(std::string_view text, std::size_t at)
@@ -52,10 +45,10 @@ Escape escapeAt(std::string_view text, std::size_t at)
     const std::optional<unsigned> unit = escapedUnit(text, at);
     if (!unit)
         return {2, false};
-    if (!isHighSurrogate(*unit))
-        return {kEscapeLength, isLowSurrogate(*unit)};
+    if (!QChar::isHighSurrogate(*unit))
+        return {kEscapeLength, QChar::isLowSurrogate(*unit)};
     const std::optional<unsigned> low = escapedUnit(text, at + kEscapeLength);
-    if (low && isLowSurrogate(*low))
+    if (low && QChar::isLowSurrogate(*low))
         return {2 * kEscapeLength, false};
     return {kEscapeLength, true};
 }
