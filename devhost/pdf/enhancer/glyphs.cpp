@@ -80,20 +80,21 @@ Glyph GlyphStore::trace(fz_font* preferred, uint character) const
 
     QByteArray shape;
     fz_rect box{};
-    if (const Ref<fz_path> path = engine.make(fz_outline_glyph, font, id, placement)) {
+    const Ref<fz_path> path = engine.make(fz_outline_glyph, font, id, placement);
+    // The outline of a glyph that the font has not, or of one that has no form, may be a single point.
+    const fz_rect bounds = path ? engine.call(fz_bound_path, path, nullptr, fz_identity) : fz_empty_rect;
+    if (!fz_is_empty_rect(bounds)) {
         fz_path_walker walker{};
         walker.moveto = writeStep<'m'>;
         walker.lineto = writeStep<'l'>;
         walker.curveto = writeStep<'c'>;
         walker.closepath = writeStep<'h'>;
         engine.call(fz_walk_path, path, &walker, &shape);
-        if (!shape.isEmpty()) {
-            shape += "f\n";
-            box = fz_rect_from_irect(fz_irect_from_rect(engine.call(fz_bound_path, path, nullptr, fz_identity)));
-        }
+        shape += "f\n";
+        box = fz_rect_from_irect(fz_irect_from_rect(bounds));
     }
     const QByteArray metrics = operands({width, 0, box.x0, box.y0, box.x1, box.y1}) + "d1\n";
-    return {character, static_cast<int>(width), addStream(m_document, metrics + shape)};
+    return {character, static_cast<int>(width), addStream(m_document, metrics + shape), !shape.isEmpty()};
 }
 
 PageFonts::PageFonts(Document& document, pdf_obj* resources)

@@ -17,6 +17,8 @@ struct Glyph {
     uint character = 0;
     int width = 0;        ///< In thousandths of the size.
     Ref<pdf_obj> outline; ///< The stream that draws it.
+    /// Whether its shape leaves any ink. None does for a character that no font here has, or that has no form.
+    bool isInked = false;
 };
 
 /// The glyphs that the pages of one document share.

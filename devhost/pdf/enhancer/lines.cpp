@@ -50,18 +50,23 @@ bool hasWidth(const fz_stext_char& character)
     return character.quad.lr.x != character.quad.ll.x || character.quad.lr.y != character.quad.ll.y;
 }
 
-/// Whether \p character, which has no width, is a further letter of the glyph that \p before draws: MuPDF gives a
-/// ligature such as "ffi", or a word that a font draws as one glyph, as its letters, the first with the glyph's width
-/// and each further one with none, where the one before it ends, in its font and size. A dot drawn as a glyph of no
-/// width beside a label is placed where it is drawn, in a font of its own; MuPDF fills a gap before it with a blank in
-/// the dot's font, and no glyph's letters begin with a blank.
-bool continuesGlyph(const fz_stext_char& character, const fz_stext_char& before)
+/// Whether \p character begins where \p before ends, in its font and size.
+bool followsOn(const fz_stext_char& character, const fz_stext_char& before)
 {
     constexpr float kSamePlace = 0.01F; // A part of the size.
     const fz_point end = before.quad.lr;
     const fz_point start = character.quad.ll;
-    return !isBlank(before) && character.font == before.font && character.size == before.size
+    return character.font == before.font && character.size == before.size
            && std::hypot(start.x - end.x, start.y - end.y) <= kSamePlace * character.size;
+}
+
+/// Whether \p character is a blank that MuPDF put into a gap, where the contents draw none: one with width that
+/// follows, but not on from, the text right before it (\p before, null when that is no text). MuPDF fills a gap before
+/// a dot drawn as a glyph of no width beside a label with such a blank, in the dot's font and size. It puts none first
+/// in a piece of a line (\p isFirst), which begins at the start of its line or at a letter.
+bool fillsAGap(const fz_stext_char& character, const fz_stext_char* before, bool isFirst)
+{
+    return isBlank(character) && hasWidth(character) && !isFirst && !(before && followsOn(character, *before));
 }
 
 /// The characters of a piece of a line, told apart.
@@ -70,21 +75,25 @@ struct Glyphs {
     std::vector<StrayGlyph> strays; ///< Those that are neither text nor blank.
 };
 
-/// The characters from \p first up to \p end. A glyph that moves the pen on by nothing, such as the vertex of a graph
-/// drawn as a dot, is no text, even beside letters; unless it is a mark that sits on the letter before it, as an accent
-/// may, or a further letter of the glyph before it. Only a piece of a line whose glyphs all have no width is no text at
-/// all.
+/// The characters from \p first up to \p end, where a piece begins at the start of its line or at a letter. A glyph
+/// that moves the pen on by nothing, such as the vertex of a graph drawn as a dot, is no text, even beside letters;
+/// unless it is a mark that sits on the letter before it, as an accent may, or a further letter of the glyph before it.
+/// MuPDF gives a ligature such as "ffi", or a word that a font draws as one glyph, as its letters, the first with the
+/// glyph's width and each further one with none, where the one before it ends, in its font and size; blanks among them
+/// too. Only a piece of a line whose glyphs all have no width is no text at all.
 Glyphs glyphsIn(const fz_stext_char* first, const fz_stext_char* end)
 {
     Glyphs glyphs;
     const fz_stext_char* before = nullptr; ///< The character right before, when that is text.
+    const fz_stext_char* glyph = nullptr;  ///< The same, when a character of no width may be a further letter of it.
     for (const fz_stext_char* character = first; character != end; character = character->next) {
-        const bool isText = hasWidth(*character) || QChar::isMark(codeOf(*character))
-                            || (before && continuesGlyph(*character, *before));
+        const bool isText =
+            hasWidth(*character) || QChar::isMark(codeOf(*character)) || (glyph && followsOn(*character, *glyph));
         if (isText)
             glyphs.text.push_back(character);
         else if (!isBlank(*character))
             glyphs.strays.push_back({character->origin, character->c, character->size});
+        glyph = isText && !fillsAGap(*character, before, character == first) ? character : nullptr;
         before = isText ? character : nullptr;
     }
     return glyphs;
@@ -131,11 +140,14 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const std::ve
     TextBlock block;
     std::vector<const fz_stext_char*> inked;
     fz_rect inView = fz_empty_rect;
-    for (const fz_stext_char* character : text) {
-        // Blanks take no room in the box: MuPDF may put one between a dot and a letter.
-        if (!isBlank(*character)) {
-            inView = fz_union_rect(inView, fz_rect_from_quad(character->quad));
-            inked.push_back(character);
+    for (auto character = text.begin(); character != text.end(); ++character) {
+        // Blanks take no room in the box: MuPDF may put one between a dot and a letter. A glyph's letters may begin
+        // with one, which then holds the glyph's width.
+        const auto next = std::next(character);
+        const bool beginsGlyph = next != text.end() && !hasWidth(**next) && followsOn(**next, **character);
+        if (!isBlank(**character) || beginsGlyph) {
+            inView = fz_union_rect(inView, fz_rect_from_quad((*character)->quad));
+            inked.push_back(*character);
         }
     }
     if (std::none_of(inked.begin(), inked.end(), [](const fz_stext_char* character) { return hasWidth(*character); }))

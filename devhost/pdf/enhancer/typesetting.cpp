@@ -89,19 +89,26 @@ bool fill(Paragraph& paragraph, const std::vector<Word>& words, const TextBlock&
     return fits;
 }
 
-/// Whether \p character shows anything of its own. A mark that takes no room only adds to the letter before it, and a
-/// character of no form, such as U+200B or a soft hyphen within a line, shows nothing. A spacing mark has a form.
-bool draws(uint character)
+/// Whether \p glyph shows anything of its own: it leaves ink, and is no mark that takes no room, which only adds to the
+/// letter before it, nor a character of no form, such as a soft hyphen within a line, which fonts may draw all the
+/// same. A spacing mark has a form.
+bool draws(const Glyph* glyph)
 {
-    switch (QChar::category(character)) {
+    switch (QChar::category(glyph->character)) {
     case QChar::Mark_NonSpacing:
     case QChar::Mark_Enclosing:
     case QChar::Other_Control:
     case QChar::Other_Format:
         return false;
     default:
-        return !QChar::isSpace(character);
+        return glyph->isInked;
     }
+}
+
+bool drawsAnything(const std::vector<Word>& words)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [](const Word& word) { return std::any_of(word.glyphs.begin(), word.glyphs.end(), draws); });
 }
 
 } // namespace
@@ -109,12 +116,12 @@ bool draws(uint character)
 std::optional<Paragraph> typeset(const QString& text, const TextBlock& block, GlyphStore& store)
 {
     Paragraph paragraph{block.style.size, {}};
-    const QString simplified = text.simplified();
-    // A text that draws nothing would only leave the block's place empty.
-    const QVector<uint> characters = simplified.toUcs4();
-    if (std::none_of(characters.begin(), characters.end(), draws) || !qIsFinite(paragraph.size) || paragraph.size <= 0)
+    if (!qIsFinite(paragraph.size) || paragraph.size <= 0)
         return std::nullopt;
-    const std::vector<Word> words = wordsOf(simplified, block.style, store);
+    const std::vector<Word> words = wordsOf(text.simplified(), block.style, store);
+    // A text that draws nothing would only leave the block's place empty.
+    if (!drawsAnything(words))
+        return std::nullopt;
     for (bool fits = fill(paragraph, words, block); !fits; fits = fill(paragraph, words, block)) {
         if (paragraph.size <= kSmallestSize)
             return std::nullopt;

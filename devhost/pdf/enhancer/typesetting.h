@@ -17,8 +17,9 @@ struct Paragraph {
 };
 
 /// Breaks \p text into lines that fill the block's box, in its style, and smaller when they would not fit. Answers
-/// nothing when the text draws nothing (it is blank, or holds only marks and characters of no form), or does not fit
-/// even at the smallest legible size: then the block is better left as it is. Throws Error.
+/// nothing when the text draws nothing (it is blank, holds only marks and characters of no form, or no glyph of it
+/// leaves ink, as in a script that no font here has), or does not fit even at the smallest legible size: then the
+/// block is better left as it is. Throws Error.
 std::optional<Paragraph> typeset(const QString& text, const TextBlock& block, GlyphStore& store);
 
 } // namespace devhost::pdf

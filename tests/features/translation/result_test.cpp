@@ -25,6 +25,18 @@ protected:
         return pdf ? devhost::pdf::Page(*pdf, pageIndex).render(scale) : QImage();
     }
 
+    /// How many pixels are nearer black than white.
+    static int darkPixels(const QImage& image)
+    {
+        constexpr int kMiddleGrey = 128;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < kMiddleGrey ? 1 : 0;
+        }
+        return count;
+    }
+
     /// The smallest rectangle around all that is not white.
     static QRect ink(const QImage& image)
     {
@@ -344,16 +356,62 @@ TEST_F(TranslationResult, ADotBesideALabelStaysADotAndIsNoText)
     EXPECT_TRUE(ink(render(0, kScale)).contains(ink(translated)));
 }
 
-TEST_F(TranslationResult, SendsEveryLetterOfAGlyphThatStandsForSeveral)
+TEST_F(TranslationResult, SendsAndDrawsEveryLetterOfAGlyphThatStandsForSeveral)
 {
-    // Ligatures of two and three letters, and a word that its font draws as one glyph, all in one line.
-    const QStringList clusters{"D", "e", "fi",   "n", "i", "t", "i", "o", "n",  " ", "o", "ffi", "c",
-                               "e", " ", "كتاب", " ", "O", "b", "e", "r", "fl", "ä", "c", "h",   "e"};
-    open(PdfBuilder().page().glyphs(clusters, {72, 700}));
-    EXPECT_THAT(translateAsIs("1"), ElementsAre(clusters.join("").toStdString()));
+    // A line on each page, each of whose clusters is one glyph that stands for all its characters: ligatures of two
+    // and three letters and a word that its font draws as one glyph; then glyphs whose letters hold a blank, as where
+    // a font draws the end of a word and the start of the next as one.
+    const std::pair<QStringList, const char*> lines[] = {
+        {{"D", "e", "fi",   "n", "i", "t", "i", "o", "n",  " ", "o", "ffi", "c",
+          "e", " ", "كتاب", " ", "O", "b", "e", "r", "fl", "ä", "c", "h",   "e"},
+         "Definition office كتاب Oberfläche"},
+        {{"O", "n", "e t", "w", "o"}, "One two"},
+        {{"1", "23", "4 5", "6"}, "1234 56"},
+        {{"1\u00A0000", " ", "m"}, "1 000 m"},
+        {{"a", "b\tc", "d"}, "ab cd"},
+        {{"O", "n", "e", " t", "w", "o"}, "One two"},
+        {{" t", "w", "o"}, "two"},
+    };
+    PdfBuilder pdf;
+    std::vector<std::string> sound;
+    for (const auto& [clusters, text] : lines) {
+        pdf.page().glyphs(clusters, {72, 700});
+        sound.emplace_back(text);
+    }
+    open(pdf);
+    EXPECT_EQ(translateAsIs("1-" + std::to_string(sound.size())), sound);
     const QStringList pages = result();
-    ASSERT_EQ(pages.size(), 2);
-    EXPECT_EQ(test::lettersAndDigitsOf(pages[1]), test::lettersAndDigitsOf(pages[0]));
+    ASSERT_EQ(pages.size(), 2 * static_cast<int>(sound.size()));
+    for (int page = 0; page < pages.size(); page += 2)
+        EXPECT_EQ(test::lettersAndDigitsOf(pages[page + 1]), test::lettersAndDigitsOf(pages[page])) << sound[page / 2];
+}
+
+TEST_F(TranslationResult, KeepsTheSourceWhereNoGlyphOfTheAnswerLeavesInk)
+{
+    const QString source = "High water at 06:15 and 18:40";
+    open(PdfBuilder().page({source}));
+    const std::pair<const char*, bool> answers[] = {
+        // The answer, and whether it takes the place of the source.
+        {"Pleine mer à 06:15 et 18:40", true},
+        {"\u0903", true}, // A mark that takes room.
+        {"\u0301\u0301 \u0308", false},
+        {"\u200B\u2060 \u00AD", false},
+        {"\u3164\u115F \u1160\uFFA0", false},   // Hangul fillers.
+        {"\u2800\u2800", false},                // Braille's blank.
+        {"\uE000 \U000F0000\U0010FFFD", false}, // For private use.
+        {"\u0378\u0380", false},                // Unassigned.
+        {"\U00017000\U00017001", false},        // Tangut, which no font here has.
+    };
+    for (const auto& [answer, isSet] : answers) {
+        translate = [answer = answer](const std::string&) { return answer; };
+        start("1");
+        answerAll();
+        const int sourceInk = darkPixels(render(0));
+        const int translatedInk = darkPixels(render(1));
+        EXPECT_GT(translatedInk, 0) << answer;
+        EXPECT_EQ(translatedInk == sourceInk, !isSet) << answer;
+        EXPECT_EQ(result().value(1), isSet ? QString(answer) : source) << answer;
+    }
 }
 
 } // namespace
