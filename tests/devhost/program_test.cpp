@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -243,12 +244,18 @@ TEST(Program, RemovesItsTemporaryFolderWhenItLosesItsDisplay)
         const QStringList folders = temporaryFolders(profile);
         return !folders.isEmpty() && !QDir(profile.filePath(folders.first())).isEmpty();
     }));
+    // What a link in there points to is not the host's.
+    const QString outside = profile.filePath("outside");
+    ASSERT_TRUE(QDir().mkpath(outside + "/kept"));
+    const QDir folder(profile.filePath(temporaryFolders(profile).first()));
+    ASSERT_TRUE(QFile::link(outside, folder.filePath("link")));
 
     server.stop();
     const Outcome outcome = outcomeOf(program);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.errors.contains("The X11 connection broke")) << outcome.errors.toStdString();
     EXPECT_EQ(temporaryFolders(profile), QStringList());
+    EXPECT_TRUE(QFileInfo(outside + "/kept").isDir());
 }
 
 } // namespace

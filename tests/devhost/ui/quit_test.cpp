@@ -3,6 +3,7 @@
 #include "tests/support/test_host.h"
 #include "tests/support/user.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPointer>
