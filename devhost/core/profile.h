@@ -15,8 +15,11 @@ class Profile
 public:
     /// Both go under \p folder, or into the system's usual places when that is empty.
     explicit Profile(const QString& folder);
+    ~Profile();
+    Q_DISABLE_COPY_MOVE(Profile)
 
-    /// Removed, with all that it holds, when the host ends.
+    /// Removed, with all that it holds, when the host ends, and when the program ends through exit() first, as Qt
+    /// ends it when it loses its display.
     QString temporaryFolder() const { return m_temporaryFolder.path(); }
 
 private:

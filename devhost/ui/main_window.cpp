@@ -7,6 +7,7 @@
 #include "devhost/ui/file_page.h"
 #include "devhost/ui/icons.h"
 #include "devhost/ui/message_box.h"
+#include "devhost/ui/quit.h"
 #include "devhost/ui/widgets.h"
 
 #include <QCloseEvent>
@@ -135,15 +136,18 @@ bool MainWindow::saveAs(Document& document)
 bool MainWindow::closeDocument(Document& document)
 {
     const std::shared_ptr<Document> keepAlive = document.shared_from_this();
-    if (document.isModified()) {
-        Message question{"Save the changes to " + document.title() + "?",
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Question};
-        const QMessageBox::StandardButton answer = question.show(this);
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !save(document)))
-            return false;
-    }
+    if (document.isModified() && !askBeforeClosing([&] { return mayClose(document); }))
+        return false;
     m_desktop.editor().close(&document);
     return true;
+}
+
+bool MainWindow::mayClose(Document& document)
+{
+    Message question{"Save the changes to " + document.title() + "?",
+                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Question};
+    const QMessageBox::StandardButton answer = question.show(this);
+    return answer != QMessageBox::Cancel && (answer != QMessageBox::Save || save(document));
 }
 
 void MainWindow::toggleFullScreen()

@@ -44,6 +44,8 @@ protected:
 
 private:
     void buildLayout();
+    /// Asks whether the changes are to be saved, and saves them if so. False when the document is to stay open.
+    bool mayClose(Document& document);
     void showFilePage(bool shown);
     void showStatus();
     void reportState(Qt::WindowStates before);

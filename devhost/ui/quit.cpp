@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -18,7 +19,7 @@
 namespace devhost {
 namespace {
 
-constexpr std::array<int, 2> kQuitSignals{SIGINT, SIGTERM};
+constexpr std::array<int, 3> kQuitSignals{SIGINT, SIGTERM, SIGHUP};
 constexpr size_t kReadEnd = 0;
 constexpr size_t kWriteEnd = 1;
 
@@ -26,6 +27,25 @@ constexpr size_t kWriteEnd = 1;
 std::array<int, 2> g_pipe{-1, -1};
 /// How each of the signals was handled before.
 std::array<struct sigaction, kQuitSignals.size()> g_previous{};
+
+QuitOnSignals* g_listening = nullptr;
+/// How many questions whether a close may go on wait for their answers.
+int g_asking = 0;
+
+/// Counts a question while it waits.
+class Asking
+{
+public:
+    Asking() { ++g_asking; }
+    ~Asking() { --g_asking; }
+    Q_DISABLE_COPY_MOVE(Asking)
+};
+
+bool whileAsking(const std::function<bool()>& ask)
+{
+    const Asking asking;
+    return ask();
+}
 
 void tellTheEventLoop(int /*signal*/)
 {
@@ -58,6 +78,14 @@ void quit()
     QApplication::closeAllWindows();
 }
 
+bool askBeforeClosing(const std::function<bool()>& ask)
+{
+    const bool goesOn = whileAsking(ask);
+    if (g_listening)
+        g_listening->answered(goesOn);
+    return goesOn;
+}
+
 QuitOnSignals::QuitOnSignals()
 {
     if (::pipe2(g_pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0)
@@ -75,10 +103,12 @@ QuitOnSignals::QuitOnSignals()
         if (!isIgnored(g_previous[index]))
             sigaction(kQuitSignals[index], &handler, nullptr);
     }
+    g_listening = this;
 }
 
 QuitOnSignals::~QuitOnSignals()
 {
+    g_listening = nullptr;
     for (size_t index = 0; index < kQuitSignals.size(); ++index)
         sigaction(kQuitSignals[index], &g_previous[index], nullptr);
     m_notifier.reset();
@@ -101,11 +131,42 @@ void QuitOnSignals::received()
     // Before the event loop runs, closing the last window would not end the program; exec() ends it. A message that
     // the start shows waits no longer.
     m_signalled = !m_running;
-    if (m_closing)
+    if (m_quitting != Quitting::No) {
+        m_quitting = Quitting::Ending;
         return QCoreApplication::quit();
-    m_closing = true;
+    }
+    // Closing the windows now would answer the question as its Escape button does, and refuse the quit with it.
+    if (g_asking > 0) {
+        m_quitting = Quitting::AfterTheAnswer;
+        return;
+    }
+    closeWindows();
+}
+
+void QuitOnSignals::answered(bool goesOn)
+{
+    if (m_quitting != Quitting::AfterTheAnswer)
+        return;
+    if (!goesOn) {
+        m_quitting = Quitting::No; // Quit would have asked the same.
+        return;
+    }
+    // Once the close has gone on, which may ask again.
+    QMetaObject::invokeMethod(
+        m_notifier.get(),
+        [this] {
+            if (m_quitting == Quitting::AfterTheAnswer && g_asking == 0)
+                closeWindows();
+        },
+        Qt::QueuedConnection);
+}
+
+void QuitOnSignals::closeWindows()
+{
+    m_quitting = Quitting::Closing;
     quit();
-    m_closing = false;
+    if (m_quitting == Quitting::Closing)
+        m_quitting = Quitting::No;
 }
 
 } // namespace devhost

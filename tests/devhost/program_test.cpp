@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -135,12 +136,12 @@ TEST(Program, NamesAWrongOptionBeforeItsDisplay)
     }
 }
 
-/// An environment in which the host runs off screen. Under the address sanitizer the host looks for no leaks as it
+/// An environment in which the host runs on \p display. Under the address sanitizer the host looks for no leaks as it
 /// ends: the web engine's threads are still ending then, and the leak checker can crash over them. The tests that run
 /// the host in their own process look for its leaks.
-QProcessEnvironment offScreen()
+QProcessEnvironment hostEnvironment(const QStringList& display = kOffScreen)
 {
-    QProcessEnvironment environment = environmentWith(kOffScreen);
+    QProcessEnvironment environment = environmentWith(display);
     const QString options = environment.value("ASAN_OPTIONS");
     environment.insert("ASAN_OPTIONS", (options.isEmpty() ? "" : options + ':') + "detect_leaks=0");
     return environment;
@@ -179,12 +180,15 @@ TEST(Program, EndsOnASignalAsQuitDoesAndRemovesItsTemporaryFolder)
         {SIGTERM, {"/no/such.pdf", "/no/other.pdf"}, "while the start waits on the first of two messages"},
         {SIGTERM, assistant, "with the assistant's page open"},
         {SIGINT, assistant, "with the assistant's page open"},
+        {SIGHUP, {}, "as it starts"},
+        {SIGHUP, {"/no/such.pdf"}, "while the start waits on a message"},
+        {SIGHUP, assistant, "with the assistant's page open"},
     };
     for (const auto& ending : cases) {
         SCOPED_TRACE(QString("%1 %2").arg(strsignal(ending.signal), ending.what).toStdString());
         const QTemporaryDir profile;
         QProcess program;
-        program.setProcessEnvironment(offScreen());
+        program.setProcessEnvironment(hostEnvironment());
         program.start(DEVHOST_PROGRAM, QStringList{"--profile", profile.path()} + ending.arguments);
         ASSERT_TRUE(test::waitUntil([&] { return !temporaryFolders(profile).isEmpty(); }));
         if (ending.arguments == assistant) {
@@ -196,6 +200,62 @@ TEST(Program, EndsOnASignalAsQuitDoesAndRemovesItsTemporaryFolder)
         EXPECT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
         EXPECT_EQ(temporaryFolders(profile), QStringList());
     }
+}
+
+/// An X server of its own, on a display that it finds free.
+class XServer
+{
+public:
+    XServer()
+    {
+        // It writes the number of its display to standard output once it takes connections.
+        m_server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp"});
+        if (test::waitUntil([this] { return m_server.canReadLine(); }))
+            m_display = ':' + QString::fromLatin1(m_server.readLine().trimmed());
+    }
+    ~XServer() { stop(); }
+    Q_DISABLE_COPY_MOVE(XServer)
+
+    /// Empty when the server did not start.
+    QString display() const { return m_display; }
+
+    void stop()
+    {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+/// Qt ends the program itself when its connection to the display breaks.
+TEST(Program, RemovesItsTemporaryFolderWhenItLosesItsDisplay)
+{
+    XServer server;
+    ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
+    const QTemporaryDir profile;
+    QProcess program;
+    program.setProcessEnvironment(hostEnvironment({"DISPLAY=" + server.display()}));
+    program.start(DEVHOST_PROGRAM, {"--profile", profile.path()});
+    // The sample is written just before the event loop runs.
+    ASSERT_TRUE(test::waitUntil([&] {
+        const QStringList folders = temporaryFolders(profile);
+        return !folders.isEmpty() && !QDir(profile.filePath(folders.first())).isEmpty();
+    }));
+    // What a link in there points to is not the host's.
+    const QString outside = profile.filePath("outside");
+    ASSERT_TRUE(QDir().mkpath(outside + "/kept"));
+    const QDir folder(profile.filePath(temporaryFolders(profile).first()));
+    ASSERT_TRUE(QFile::link(outside, folder.filePath("link")));
+
+    server.stop();
+    const Outcome outcome = outcomeOf(program);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.errors.contains("The X11 connection broke")) << outcome.errors.toStdString();
+    EXPECT_EQ(temporaryFolders(profile), QStringList());
+    EXPECT_TRUE(QFileInfo(outside + "/kept").isDir());
 }
 
 } // namespace
