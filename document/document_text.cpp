@@ -3,12 +3,10 @@
 #include "common/json_text.h"
 #include "common/pdf_pages.h"
 #include "document/services.h"
+#include "document/text_ids.h"
 #include "sdk/entries/app.h"
 #include "sdk/entries/document.h"
 #include "sdk/entries/pdf_document.h"
-
-#include <QDateTime>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -155,5 +153,5 @@ std::uint64_t CAiAsstUtils::getSelectedRectLeftTop()
 
 std::string CAiAsstUtils::GetTextID(const std::string& /*unused*/)
 {
-    return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd-HH-mm-ss")).toStdString();
+    return TextIds::shared().next();
 }

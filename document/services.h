@@ -94,7 +94,8 @@ public:
     static std::wstring getSelectedText();
     /// The selection's left edge in the low 32 bits and its top in the high ones; all ones without a selection.
     static std::uint64_t getSelectedRectLeftTop();
-    /// The id that ties a selection to the request made from it: the local time, to the second.
+    /// The id that ties a selection to the request made from it, of its own to each request: the local time, as in
+    /// "2024-03-05-14-07-09", and for a further request within the same second "-2", "-3" and so on after it.
     static std::string GetTextID(const std::string& unused);
 
     /// @}

@@ -1,3 +1,4 @@
+#include "document/text_ids.h"
 #include "sdk/entries/document.h"
 #include "sdk/entries/pdf_page.h"
 #include "tests/document/open_document_test.h"
@@ -84,12 +85,35 @@ TEST_F(DocumentText, SelectionGivesItsTextAndItsUpperLeftCorner)
     EXPECT_NEAR(static_cast<qint32>(corner >> 32), 711, 3);
 }
 
-TEST(TextIds, AreTheLocalTime)
+TEST(TextIds, AreTheLocalTimeOfTheRequest)
 {
     const qint64 before = QDateTime::currentSecsSinceEpoch();
-    const QDateTime time = QDateTime::fromString(CAiAsstUtils::GetTextID("").c_str(), "yyyy-MM-dd-HH-mm-ss");
+    const std::string textId = CAiAsstUtils::GetTextID("");
+    const QDateTime time = QDateTime::fromString(textId.substr(0, 19).c_str(), "yyyy-MM-dd-HH-mm-ss");
     EXPECT_GE(time.toSecsSinceEpoch(), before);
     EXPECT_LE(time.toSecsSinceEpoch(), QDateTime::currentSecsSinceEpoch());
+    EXPECT_THAT(textId, testing::MatchesRegex("[-0-9]{19}(-[0-9]+)?"));
+}
+
+TEST(TextIds, AreTheirOwnToEachRequestWithinASecond)
+{
+    const QDate day(2024, 3, 5);
+    const std::pair<QDateTime, const char*> requests[] = {
+        {{day, {14, 7, 9}}, "2024-03-05-14-07-09"},
+        {{day, {14, 7, 9, 999}}, "2024-03-05-14-07-09-2"},
+        {{day, {14, 7, 9}}, "2024-03-05-14-07-09-3"},
+        {{day, {14, 7, 10}}, "2024-03-05-14-07-10"},
+        {{day.addDays(1), {14, 7, 9}}, "2024-03-06-14-07-09"},
+        // The clock was set back, or summer time ended.
+        {{day, {14, 7, 9}}, "2024-03-05-14-07-09-4"},
+        {{day, {14, 7, 10}}, "2024-03-05-14-07-10-2"},
+    };
+    QDateTime now;
+    TextIds ids([&now] { return now; });
+    for (const auto& [time, expected] : requests) {
+        now = time;
+        EXPECT_EQ(ids.next(), expected);
+    }
 }
 
 } // namespace

@@ -1,10 +1,17 @@
+#include "devhost/pdf/annotation.h"
+#include "document/text_ids.h"
 #include "plugin/float_toolbar/actions.h"
 #include "plugin/float_toolbar/menu.h"
 #include "sdk/entries/siblings.h"
 #include "sdk/entries/skin.h"
 #include "tests/support/linked_plugin.h"
+#include "tests/support/pdf_tools.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QToolButton>
+
+#include <set>
 
 namespace {
 
@@ -177,6 +184,86 @@ TEST_F(FloatToolbar, ASelectionIsRememberedUntilItsPageOrDocumentGoes)
 
     editor().close(editor().activeDocument());
     EXPECT_FALSE(module().SetAITextInfo("no document"));
+}
+
+/// Holds the clock of the text ids at one time while it exists.
+class HeldClock
+{
+public:
+    explicit HeldClock(const QDateTime& time)
+        : m_replaced(TextIds::shared().setClock([time] { return time; }))
+    {}
+    ~HeldClock() { TextIds::shared().setClock(m_replaced); }
+    Q_DISABLE_COPY_MOVE(HeldClock)
+
+private:
+    TextIds::Clock m_replaced;
+};
+
+/// Each note of a saved document as "page: contents at left bottom", read from the file.
+std::vector<QString> savedNotes(devhost::Editor& editor, devhost::Document* document)
+{
+    const QString path = document->path();
+    EXPECT_TRUE(document->save());
+    EXPECT_EQ(test::pdfProblems(path), "");
+    editor.close(document);
+    document = editor.open(path);
+    std::vector<QString> notes;
+    for (int page = 0; document && page < document->pageCount(); ++page) {
+        for (devhost::pdf::Object* dictionary : devhost::pdf::annotationsOf(*document->page(page)->pdfPage())) {
+            const devhost::pdf::Annotation note{dictionary};
+            if (note.isComment())
+                notes.push_back(QString("%1: %2 at %3 %4")
+                                    .arg(page)
+                                    .arg(note.text("Contents"))
+                                    .arg(note.rect().left)
+                                    .arg(note.rect().bottom));
+        }
+    }
+    return notes;
+}
+
+TEST_F(FloatToolbar, RequestsWithinOneSecondHaveTheirAnswersNotedBesideTheirOwnSelections)
+{
+    const QDateTime second({2026, 12, 30}, {3, 2, 36});
+    const HeldClock clock(second);
+    test::WebPage page = openAssistant();
+    devhost::Document* other = open(test::PdfBuilder().page().text("Elsewhere", {300, 400}), "other.pdf");
+    struct Request {
+        devhost::Document* document;
+        const wchar_t* text;
+        int page;
+        QString expected = {};
+        QJsonValue originData = {};
+    } requests[] = {{document, L"First", 0}, {document, L"Second", 1}, {other, L"Elsewhere", 0}};
+
+    std::set<QString> textIds;
+    for (Request& request : requests) {
+        editor().activate(request.document);
+        ASSERT_TRUE(test::dragOver(desktop(), request.text));
+        const devhost::Rect line = request.document->selection()->rects(request.page).at(0);
+        request.expected = QString("%1: About %2 at %3 %4")
+                               .arg(request.page)
+                               .arg(QString::fromWCharArray(request.text))
+                               .arg(static_cast<int>(line.left))
+                               .arg(static_cast<int>(line.top));
+        ASSERT_TRUE(test::press(desktop(), "AI_FloatBar_Summarize"));
+        request.originData = page.waitForPush("callAI")["data"]["originData"];
+        const QString textId = request.originData["textId"].toString();
+        EXPECT_TRUE(textId.startsWith(second.toString("yyyy-MM-dd-HH-mm-ss"))) << textId.toStdString();
+        textIds.insert(textId);
+    }
+    EXPECT_EQ(textIds.size(), std::size(requests));
+
+    // The other document is active, and the first answer comes last.
+    for (const int index : {1, 2, 0}) {
+        const Request& request = requests[index];
+        const QJsonObject params{{"contents", "About " + QString::fromWCharArray(request.text)},
+                                 {"originData", request.originData}};
+        EXPECT_EQ(page.call("addToNote", QJsonDocument(params).toJson()), "{\"ret\":0}\n");
+    }
+    EXPECT_THAT(savedNotes(editor(), document), ElementsAre(requests[0].expected, requests[1].expected));
+    EXPECT_THAT(savedNotes(editor(), other), ElementsAre(requests[2].expected));
 }
 
 TEST(ToolTip, IsFilledInOneStep)
