@@ -54,21 +54,18 @@ bool CAsstSmartCmd::IsParamNeedFolder(const std::string& params)
     return JsonParam(request)["isFolder"].flag();
 }
 
-std::string CAsstSmartCmd::AmendPathParam(const std::string& request, bool isFolder, std::string path)
+std::string CAsstSmartCmd::AmendPathParam(const std::string& request, bool isFolder, std::string path) const
 {
-    const char* key = isFolder ? kFolderKey : kFileKey;
     Json::Value amended = CAiAsstUtils::parseJsonFromString(request);
-    if (JsonParam(amended)["list"].isMissing())
+    // It points into the parsed request, which is not const.
+    auto* command = const_cast<Json::Value*>(commandToRun(amended));
+    if (!command || path.empty())
         return request;
-
-    for (Json::Value& command : amended["list"]) {
-        const Json::Value& args = JsonParam(command)["args"].value();
-        if (args.isObject() && (args.isMember(key) ? args[key].isString() : !path.empty())) {
-            command["args"][key] = path;
-            return writeJson(amended);
-        }
-    }
-    return request;
+    Json::Value& args = (*command)["args"];
+    if (!args.isNull() && !args.isObject())
+        return request;
+    args[isFolder ? kFolderKey : kFileKey] = path;
+    return writeJson(amended);
 }
 
 bool CAsstSmartCmd::CheckPathParamValid(std::string& commandText)

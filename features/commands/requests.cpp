@@ -27,18 +27,24 @@ std::string CAsstSmartCmd::GetCmdConfig() const
 std::string CAsstSmartCmd::ExecuteCmd(const std::string& params) const
 {
     const Json::Value request = CAiAsstUtils::parseJsonFromString(params);
+    const Json::Value* command = commandToRun(request);
+    if (!command)
+        return GetReturnCmdDataJson(kSeeTip, notSupportedTip());
+    if (m_needPermission.count(keywordOf(*command)) != 0 && !CAiAsstUtils::IsCurrentDocHasExecCmdPermissons())
+        return GetReturnCmdDataJson(kSeeTip, tip(L"IDS_AI_SMART_COMMAND_NOT_PERMISSIONS"));
+    return callHandler(*command, /*check=*/false);
+}
+
+const Json::Value* CAsstSmartCmd::commandToRun(const Json::Value& request) const
+{
     // The list may also be an object, whose members then come in the order of their names.
     for (const Json::Value& command : JsonParam(request)["list"].value()) {
         if (!JsonParam(command)["function"].value().isString())
-            break;
-        const std::string keyword = keywordOf(command);
-        if (!knows(keyword))
-            continue;
-        if (m_needPermission.count(keyword) != 0 && !CAiAsstUtils::IsCurrentDocHasExecCmdPermissons())
-            return GetReturnCmdDataJson(kSeeTip, tip(L"IDS_AI_SMART_COMMAND_NOT_PERMISSIONS"));
-        return callHandler(command, /*check=*/false);
+            return nullptr;
+        if (knows(keywordOf(command)))
+            return &command;
     }
-    return GetReturnCmdDataJson(kSeeTip, notSupportedTip());
+    return nullptr;
 }
 
 std::string CAsstSmartCmd::GetReturnCmdDataJson(int reason, const std::string& tip)

@@ -116,8 +116,10 @@ public:
     /// Has the user choose a file or a folder, and runs the request with it. Cancelling answers a plain true.
     std::string NeedFile(const std::string& params, QWidget* parent) const;
     static bool IsParamNeedFolder(const std::string& params);
-    /// The request, with the path written into the first of its commands that can take it.
-    static std::string AmendPathParam(const std::string& request, bool isFolder, std::string path);
+    /// The request, with the path written into the "args" of the command that ExecuteCmd() would run, in place of any
+    /// path that it names already. Unchanged when no command would run, when that command has "args" that are no
+    /// object, or when the path is empty.
+    std::string AmendPathParam(const std::string& request, bool isFolder, std::string path) const;
     /// A file that does not exist, but has the name of an open document, is replaced with that document's path.
     static bool CheckPathParamValid(std::string& commandText);
     static bool CheckFolderParamValid(const std::string& commandText);
@@ -137,6 +139,9 @@ private:
     static std::string failedTip() { return tip(L"IDS_AI_SMART_COMMAND_EXECUTE_FAILD"); }
 
     bool knows(const std::string& keyword) const;
+    /// The command of a request that ExecuteCmd() runs: the first whose keyword is known. The search ends at an item
+    /// that has no text as its "function"; null when it finds none.
+    const Json::Value* commandToRun(const Json::Value& request) const;
     /// The reply of a command that the tables know.
     std::string callHandler(const Json::Value& command, bool check) const;
 

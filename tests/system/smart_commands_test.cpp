@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -54,6 +55,48 @@ TEST_F(SmartCommands, ThePageAsksRunsAndHasAFileChosen)
     ASSERT_TRUE(document->save());
     EXPECT_EQ(test::pdfProblems(document->path()), "");
     EXPECT_THAT(test::pdfPageTexts(document->path()), ElementsAre("Page 1", "New", "Page 3"));
+}
+
+TEST_F(SmartCommands, AChosenPathGoesIntoTheCommandThatRuns)
+{
+    devhost::Document* document = editor().activeDocument();
+    test::PdfBuilder().page({"Other"}).write(scratchPath("other.pdf"));
+    test::PdfBuilder().page({"Chosen"}).write(scratchPath("chosen.pdf"));
+    for (const char* folder : {"out", "elsewhere"})
+        QDir().mkpath(scratchPath(folder));
+    const auto written = [this] {
+        QStringList files;
+        for (const QString folder : {"out", "elsewhere"}) {
+            for (const QString& file : QDir(scratchPath(folder)).entryList(QDir::Files))
+                files << folder + '/' + file + ": " + test::pdfPageTexts(scratchPath(folder + '/' + file)).join(',');
+        }
+        return files;
+    };
+    const auto needFile = [this](const QString& chosen, QString params) {
+        const FileChooser user(scratchPath(chosen));
+        const QJsonValue reply = page().callJson("needFile", params.replace("~/", scratchPath("") + '/'));
+        return QJsonDocument(reply["data"].toObject()).toJson(QJsonDocument::Compact);
+    };
+    const QByteArray done = R"({"reason":0,"tip":""})";
+
+    EXPECT_EQ(needFile("out", R"({"isFolder":true,"list":[{"function":"summarise","args":{}},)"
+                              R"({"function":"extract-page","args":{"PageIndexes":"1","ZQFolder":"~/elsewhere"}}]})"),
+              done);
+    EXPECT_THAT(written(), ElementsAre("out/three pages_extracted.pdf: Page 1"));
+
+    EXPECT_EQ(needFile("elsewhere", R"({"isFolder":true,"list":[{"function":"summarise","args":{}},)"
+                                    R"({"function":"extract-page","args":{"PageIndexes":"2"}}]})"),
+              done);
+    EXPECT_THAT(written(),
+                ElementsAre("out/three pages_extracted.pdf: Page 1", "elsewhere/three pages_extracted.pdf: Page 2"));
+
+    EXPECT_EQ(needFile("chosen.pdf",
+                       R"({"list":[{"function":"summarise","args":{}},)"
+                       R"({"function":"insert-page-from-file","args":{"PageIndex":1,"DIText":"~/other.pdf"}}]})"),
+              done);
+    ASSERT_TRUE(document->save());
+    EXPECT_THAT(test::pdfPageTexts(document->path()), ElementsAre("Page 1", "Chosen", "Page 2", "Page 3"));
+    EXPECT_EQ(written().size(), 2);
 }
 
 /// Each command, in an order in which each shows. A button of the ribbon that the development host lacks is added

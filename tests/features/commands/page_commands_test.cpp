@@ -174,20 +174,49 @@ TEST_F(PageCommands, TheUserChoosesTheMissingFileOrFolder)
     EXPECT_EQ(pagesOf("out/test_extracted.pdf"), "A");
 }
 
-TEST_F(PageCommands, AChosenPathGoesIntoTheFirstCommandThatCanTakeIt)
+TEST_F(PageCommands, AChosenPathGoesIntoTheCommandThatRuns)
 {
-    const std::string unfit = R"(7,{},{"args":{"DIText":1}},)";
-    const std::string amended =
-        CAsstSmartCmd::AmendPathParam(request(unfit + R"({"args":{}},{"args":{}})"), false, "/a");
-    EXPECT_EQ(amended, request(unfit + R"({"args":{"DIText":"/a"}},{"args":{}})") + '\n');
-    std::string path;
-    EXPECT_TRUE(CAsstSmartCmd::GetSmartCmdDITextPath(amended, path));
-    EXPECT_EQ(path, "/a");
-
-    for (const char* untouched : {"[ 1 ]", "no JSON", R"({"list": 3})", R"({"list": [{"args": []}]})"}) {
-        EXPECT_EQ(CAsstSmartCmd::AmendPathParam(untouched, true, "/a/"), untouched);
-        EXPECT_FALSE(CAsstSmartCmd::GetSmartCmdDITextPath(untouched, path));
+    const std::string extraction = command("extract-page", R"({"PageIndexes":"1","ZQFolder":"/b/"})");
+    const std::string insertion = command("insert-page-from-file", R"({"PageIndex":1,"DIText":"b.pdf"})");
+    const struct {
+        std::string given;
+        bool isFolder;
+        std::string expected;
+    } amended[] = {
+        {request(command("summarise") + ',' + extraction), true,
+         request(command("summarise") + ',' + command("extract-page", R"({"PageIndexes":"1","ZQFolder":"/a"})"))},
+        {request(command("summarise") + ',' + insertion), false,
+         request(command("summarise") + ',' + command("insert-page-from-file", R"({"PageIndex":1,"DIText":"/a"})"))},
+        {request(R"({"function":"delete-page"})"), false, request(command("delete-page", R"({"DIText":"/a"})"))},
+        {request(command("go-to", R"({"ZQFolder":7})") + ',' + extraction), true,
+         request(command("go-to", R"({"ZQFolder":"/a"})") + ',' + extraction)},
+        {R"({"list":{"b":)" + extraction + R"(,"a":{"function":"later"}}})", true,
+         R"({"list":{"a":{"function":"later"},"b":)" + command("extract-page", R"({"PageIndexes":"1","ZQFolder":"/a"})")
+             + "}}"},
+    };
+    for (const auto& [given, isFolder, expected] : amended) {
+        const std::optional<Json::Value> reply = parseJson(commands().AmendPathParam(given, isFolder, "/a"));
+        EXPECT_EQ(writeJson(reply.value_or("no JSON")), writeJson(parseJson(expected).value())) << given;
     }
+
+    for (const std::string& untouched :
+         {std::string("[ 1 ]"), std::string("no JSON"), std::string(R"({"list": 3})"), request(R"({"args": {}})"),
+          request(R"({"function":"print","args":[]})"), request("7," + extraction),
+          request(R"({"function":5},)" + extraction), request(command("summarise"))})
+        EXPECT_EQ(commands().AmendPathParam(untouched, true, "/a"), untouched) << untouched;
+    EXPECT_EQ(commands().AmendPathParam(request(extraction), true, ""), request(extraction));
+}
+
+TEST_F(PageCommands, TheFirstFileThatARequestNamesIsFound)
+{
+    const std::string request =
+        R"({"list":[7,{},{"args":{"DIText":1}},{"args":{"DIText":"/a"}},{"args":{"DIText":"/b"}}]})";
+    std::string path;
+    EXPECT_TRUE(CAsstSmartCmd::GetSmartCmdDITextPath(request, path));
+    EXPECT_EQ(path, "/a");
+    for (const char* none : {"[ 1 ]", "no JSON", R"({"list": 3})", R"({"list": [{"args": []}]})"})
+        EXPECT_FALSE(CAsstSmartCmd::GetSmartCmdDITextPath(none, path));
+    EXPECT_EQ(path, "/a");
 }
 
 } // namespace
