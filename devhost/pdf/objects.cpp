@@ -1,5 +1,7 @@
 #include "devhost/pdf/objects.h"
 
+#include <unordered_set>
+
 namespace devhost::pdf {
 namespace {
 
@@ -8,6 +10,64 @@ const Engine& threadEngine()
     static thread_local const Engine engine;
     return engine;
 }
+
+/// Puts a reference in place of each direct mention of one object in the dictionaries and arrays that it walks,
+/// until it has found as many as it was told of. It follows no reference, and walks each container once.
+class Referrer
+{
+public:
+    Referrer(const Engine& engine, pdf_obj* direct, pdf_obj* reference, int mentions)
+        : m_engine(engine)
+        , m_direct(direct)
+        , m_reference(reference)
+        , m_left(mentions)
+    {}
+
+    bool isDone() const { return m_left <= 0; }
+    bool changedAnArray() const { return m_changedAnArray; }
+
+    void visit(pdf_obj* value)
+    {
+        const bool isDict = m_engine.call(pdf_is_dict, value) != 0;
+        if (isDone() || m_engine.call(pdf_is_indirect, value) || (!isDict && !m_engine.call(pdf_is_array, value))
+            || !m_seen.insert(value).second)
+            return;
+        if (isDict) {
+            for (int i = 0; i < m_engine.call(pdf_dict_len, value) && !isDone(); ++i) {
+                if (!replaced(m_engine.call(pdf_dict_get_val, value, i)))
+                    visit(m_engine.call(pdf_dict_get_val, value, i));
+                else
+                    m_engine.call(pdf_dict_put, value, m_engine.call(pdf_dict_get_key, value, i), m_reference);
+            }
+            return;
+        }
+        for (int i = 0; i < m_engine.call(pdf_array_len, value) && !isDone(); ++i) {
+            if (!replaced(m_engine.call(pdf_array_get, value, i))) {
+                visit(m_engine.call(pdf_array_get, value, i));
+            } else {
+                m_engine.call(pdf_array_put, value, i, m_reference);
+                m_changedAnArray = true;
+            }
+        }
+    }
+
+private:
+    /// Whether \p item is the object, which counts as one mention found.
+    bool replaced(pdf_obj* item)
+    {
+        if (item != m_direct)
+            return false;
+        --m_left;
+        return true;
+    }
+
+    const Engine& m_engine;
+    pdf_obj* m_direct;
+    pdf_obj* m_reference;
+    int m_left;
+    bool m_changedAnArray = false;
+    std::unordered_set<pdf_obj*> m_seen;
+};
 
 } // namespace
 
@@ -54,15 +114,34 @@ Object* ObjectTable::create(pdf_obj* (*newContainer)(fz_context*, pdf_document*,
 
 void ObjectTable::makeIndirect(Object& object)
 {
-    constexpr int kHolders = 1; // The handle.
-    if (object.number || !m_document || m_engine.call(pdf_is_indirect, object.value)
-        || m_engine.call(pdf_obj_refs, object.value) != kHolders)
+    if (object.number || !m_document || m_engine.call(pdf_is_indirect, object.value))
         return;
-    Ref<pdf_obj> reference = m_engine.make(pdf_add_object, m_document, object.value);
-    m_direct.erase(object.value.get());
+    pdf_obj* direct = object.value.get();
+    constexpr int kHandle = 1;
+    const int holders = m_engine.call(pdf_obj_refs, direct) - kHandle;
+    const int parent = m_engine.call(pdf_obj_parent_num, direct);
+    Ref<pdf_obj> reference = m_engine.make(pdf_add_object, m_document, direct);
+    if (holders > 0)
+        referToFromHolders(direct, reference, parent, holders);
+    m_direct.erase(direct);
     object.number = m_engine.call(pdf_to_num, reference);
     object.value = std::move(reference);
     m_indirect[object.number] = &object;
+}
+
+/// Whatever held it directly either came with the document, and then lies in the object that MuPDF names as its
+/// parent, or was given it through a handle, and then lies under one of those.
+void ObjectTable::referToFromHolders(pdf_obj* direct, pdf_obj* reference, int parent, int holders)
+{
+    Referrer referrer(m_engine, direct, reference, holders);
+    if (parent > 0) {
+        const Ref<pdf_obj> parentReference = referenceTo(m_engine, m_document, parent);
+        referrer.visit(m_engine.call(pdf_resolve_indirect_chain, parentReference));
+    }
+    for (std::size_t index = 0; index < m_handles.size() && !referrer.isDone(); ++index)
+        referrer.visit(m_engine.call(pdf_resolve_indirect_chain, m_handles[index]->value));
+    if (referrer.changedAnArray())
+        arrayChanged();
 }
 
 Object* ObjectTable::release(std::unique_ptr<ObjectTable> table, Object* object)
@@ -117,8 +196,13 @@ Ref<pdf_obj> ObjectTable::moveIn(ObjectTable& from, pdf_obj* value)
     }
 
     if (const auto known = from.m_direct.find(value); known != from.m_direct.end()) {
-        known->second->value = m_engine.make(pdf_keep_obj, moved);
-        m_direct.emplace(moved, known->second);
+        Object* handle = known->second;
+        // A handle that moved before, as part of another object, leaves the place that it took then.
+        if (const auto earlier = m_direct.find(handle->value.get());
+            earlier != m_direct.end() && earlier->second == handle)
+            m_direct.erase(earlier);
+        handle->value = m_engine.make(pdf_keep_obj, moved);
+        m_direct.emplace(moved, handle);
     }
     return moved;
 }

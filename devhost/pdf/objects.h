@@ -39,8 +39,9 @@ public:
     Object* create(pdf_obj* (*newContainer)(fz_context*, pdf_document*, int));
     /// Whether \p object is one of this table's.
     bool owns(const Object& object) const { return object.table == this; }
-    /// Makes \p object, a direct one of this table's that nothing but its handle holds, an indirect object of the
-    /// document, and its handle that object's. Any other stays as it is.
+    /// Makes \p object, a direct one of this table's, an indirect object of the document, and its handle that object's.
+    /// What held it directly holds a reference to it instead, as far as the document and the handles lead: MuPDF
+    /// writes a direct object anew wherever it is held, and may put a copy in place of a direct annotation.
     void makeIndirect(Object& object);
 
     /// Counts the changes that the plug-in makes to an array in place, which someone who indexes an array of this table
@@ -56,6 +57,7 @@ public:
 
 private:
     Object* add(Ref<pdf_obj> value, int number);
+    void referToFromHolders(pdf_obj* direct, pdf_obj* reference, int parent, int holders);
     Ref<pdf_obj> moveIn(ObjectTable& from, pdf_obj* value);
 
     const Engine& m_engine;

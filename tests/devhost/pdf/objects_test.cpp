@@ -97,6 +97,22 @@ TEST_F(PdfObjects, NewObjectsAndTheirCopiesAndPartsAllBecomeTheDocumentsWhicheve
     EXPECT_THAT(written, testing::HasSubstr("/Part << /Changed 1 >>"));
 }
 
+TEST_F(PdfObjects, ANewObjectThatMovesInTwiceLeavesNoHandleToWhatItWasBetween)
+{
+    const sdk::PdfDocument pdf = open(PdfBuilder().pages(1));
+    _t_ZPD_Object* catalog = HostPdfDocumentGetRoot(pdf);
+    _t_ZPD_Object* inner = HostPdfDictNew();
+    _t_ZPD_Object* outer = HostPdfDictNew();
+    HostPdfDictSetElement(outer, "Inner", inner, nullptr);
+    // It moves in on its own first, and then once more as a part of the outer one.
+    HostPdfDictSetElement(catalog, "Inner", inner, pdf);
+    EXPECT_EQ(HostPdfDictGetDict(outer, "Inner"), inner);
+
+    // A new object may take the memory of one that has gone; it must not be taken for that one.
+    for (int round = 0; round < 100; ++round)
+        ASSERT_NE(HostPdfObjectClone(inner, true), inner) << round;
+}
+
 TEST_F(PdfObjects, CloneIsIndependentOfItsOriginal)
 {
     const sdk::PdfDocument pdf = open(PdfBuilder().pages(1));
