@@ -129,6 +129,12 @@ void ObjectTable::makeIndirect(Object& object)
     m_indirect[object.number] = &object;
 }
 
+void ObjectTable::makeIndirectIfHandled(pdf_obj* value)
+{
+    if (const auto known = m_direct.find(value); known != m_direct.end())
+        makeIndirect(*known->second);
+}
+
 /// Whatever held it directly either came with the document, and then lies in the object that MuPDF names as its
 /// parent, or was given it through a handle, and then lies under one of those.
 void ObjectTable::referToFromHolders(pdf_obj* direct, pdf_obj* reference, int parent, int holders)

@@ -43,6 +43,8 @@ public:
     /// What held it directly holds a reference to it instead, as far as the document and the handles lead: MuPDF
     /// writes a direct object anew wherever it is held, and may put a copy in place of a direct annotation.
     void makeIndirect(Object& object);
+    /// The same for \p value, a direct one, when it has a handle.
+    void makeIndirectIfHandled(pdf_obj* value);
 
     /// Counts the changes that the plug-in makes to an array in place, which someone who indexes an array of this table
     /// could not see in the array itself.

@@ -350,4 +350,19 @@ TEST_F(AnnotationHandles, AreListedAsAFreshReadOfThePageFindsThemAndStayTheirs)
     }
 }
 
+TEST_F(AnnotationHandles, ThatTheFileWritesIntoTheListStayTheirsOnceThePageIsDrawn)
+{
+    document = open(PdfBuilder().page().pageEntries("/Annots [<</Type/Annot/Subtype/Square/Rect [0 0 9 9]>>]"));
+    Page* page = document->page(0);
+    devhost::pdf::Object* square = listed(page).at(0);
+
+    EXPECT_FALSE(page->pdfPage()->render(1).isNull());
+    EXPECT_THAT(listed(page), ElementsAre(square));
+    EXPECT_NE(HostPageFindAnnotByDict(page, square), nullptr);
+    HostPdfDictSetInteger(square, kMark, 1);
+    const InTheFile saved = readSaved(kMark);
+    ASSERT_EQ(saved.annotations.size(), 1U);
+    EXPECT_EQ(saved.annotations.at(0)["/Mark"], 1);
+}
+
 } // namespace
