@@ -113,6 +113,26 @@ TEST_F(PdfObjects, ANewObjectThatMovesInTwiceLeavesNoHandleToWhatItWasBetween)
         ASSERT_NE(HostPdfObjectClone(inner, true), inner) << round;
 }
 
+TEST_F(PdfObjects, NoDictionaryHoldsItselfButThroughAReference)
+{
+    const sdk::PdfDocument pdf = open(PdfBuilder().pages(1));
+    _t_ZPD_Object* catalog = HostPdfDocumentGetRoot(pdf);
+    _t_ZPD_Object* outer = HostPdfDictNew();
+    _t_ZPD_Object* inner = HostPdfDictNew();
+    HostPdfDictSetElement(outer, "Inner", inner, nullptr);
+    HostPdfDictSetElement(outer, "Self", outer, nullptr);
+    HostPdfDictSetElement(inner, "Outer", outer, nullptr);
+    EXPECT_FALSE(HostPdfDictHasKey(outer, "Self"));
+    EXPECT_FALSE(HostPdfDictHasKey(inner, "Outer"));
+
+    HostPdfDictSetElement(catalog, "Outer", outer, pdf);
+    HostPdfDictSetElement(HostPdfDictGetDict(catalog, "Outer"), "Catalog", catalog, pdf);
+    HostPdfDictSetElement(catalog, "Catalog", catalog, pdf);
+    const std::string written = test::runQpdf({"--show-object=1", saved(pdf)}).toStdString();
+    EXPECT_THAT(written, testing::HasSubstr("/Catalog 1 0 R"));
+    EXPECT_THAT(written, testing::HasSubstr("/Outer << /Catalog 1 0 R /Inner << >> >>"));
+}
+
 TEST_F(PdfObjects, CloneIsIndependentOfItsOriginal)
 {
     const sdk::PdfDocument pdf = open(PdfBuilder().pages(1));
