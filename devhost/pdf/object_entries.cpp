@@ -4,9 +4,6 @@
 #include "devhost/pdf/objects.h"
 #include "sdk/entries/pdf_objects.h"
 
-#include <unordered_set>
-#include <vector>
-
 namespace devhost::pdf {
 namespace {
 
@@ -58,35 +55,11 @@ std::string bytesOf(Object* holder, pdf_obj* value)
     return {bytes, size};
 }
 
-/// Whether \p target is \p value or lies in it as a direct object, which follows no reference.
-bool holdsDirectly(const Engine& engine, pdf_obj* value, pdf_obj* target)
-{
-    std::unordered_set<pdf_obj*> seen;
-    std::vector<pdf_obj*> left{value};
-    while (!left.empty()) {
-        pdf_obj* next = left.back();
-        left.pop_back();
-        if (next == target)
-            return true;
-        if (engine.call(pdf_is_indirect, next) || !seen.insert(next).second)
-            continue;
-        if (engine.call(pdf_is_dict, next)) {
-            for (int i = 0; i < engine.call(pdf_dict_len, next); ++i)
-                left.push_back(engine.call(pdf_dict_get_val, next, i));
-        } else if (engine.call(pdf_is_array, next)) {
-            for (int i = 0; i < engine.call(pdf_array_len, next); ++i)
-                left.push_back(engine.call(pdf_array_get, next, i));
-        }
-    }
-    return false;
-}
-
 /// Puts \p value into \p dict, unless that would make a dictionary hold itself directly, which no writer could end.
 void setElement(Object* dict, const char* key, Object* value)
 {
-    const Engine& engine = dict->table->engine();
     pdf_obj* adopted = dict->table->adopt(*value);
-    if (holdsDirectly(engine, adopted, on(dict, pdf_resolve_indirect_chain)))
+    if (dict->table->holdsDirectly(adopted, on(dict, pdf_resolve_indirect_chain)))
         throw Error("A dictionary cannot hold itself");
     on(dict, pdf_dict_puts, key, adopted);
 }

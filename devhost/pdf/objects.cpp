@@ -1,6 +1,7 @@
 #include "devhost/pdf/objects.h"
 
 #include <unordered_set>
+#include <vector>
 
 namespace devhost::pdf {
 namespace {
@@ -11,12 +12,13 @@ const Engine& threadEngine()
     return engine;
 }
 
-/// Puts a reference in place of each direct mention of one object in the dictionaries and arrays that it walks,
-/// until it has found as many as it was told of. It follows no reference, and walks each container once.
-class Referrer
+/// Finds the direct mentions of one object in the dictionaries and arrays that it walks, and puts a reference, if it
+/// has one, in the place of each, until it has found as many as it was told of. It follows no reference, and walks
+/// each container once.
+class Mentions
 {
 public:
-    Referrer(const Engine& engine, pdf_obj* direct, pdf_obj* reference, int mentions)
+    Mentions(const Engine& engine, pdf_obj* direct, pdf_obj* reference, int mentions)
         : m_engine(engine)
         , m_direct(direct)
         , m_reference(reference)
@@ -26,36 +28,53 @@ public:
     bool isDone() const { return m_left <= 0; }
     bool changedAnArray() const { return m_changedAnArray; }
 
-    void visit(pdf_obj* value)
+    /// Walks \p root and what it holds directly, without recursion, so that no depth of nesting can end it.
+    void visit(pdf_obj* root)
     {
-        const bool isDict = m_engine.call(pdf_is_dict, value) != 0;
-        if (isDone() || m_engine.call(pdf_is_indirect, value) || (!isDict && !m_engine.call(pdf_is_array, value))
-            || !m_seen.insert(value).second)
-            return;
-        if (isDict) {
-            for (int i = 0; i < m_engine.call(pdf_dict_len, value) && !isDone(); ++i) {
-                if (!replaced(m_engine.call(pdf_dict_get_val, value, i)))
-                    visit(m_engine.call(pdf_dict_get_val, value, i));
-                else
-                    m_engine.call(pdf_dict_put, value, m_engine.call(pdf_dict_get_key, value, i), m_reference);
-            }
-            return;
+        std::vector<pdf_obj*> left{root};
+        while (!left.empty() && !isDone()) {
+            pdf_obj* next = left.back();
+            left.pop_back();
+            const bool isDict = m_engine.call(pdf_is_dict, next) != 0;
+            if (m_engine.call(pdf_is_indirect, next) || (!isDict && !m_engine.call(pdf_is_array, next))
+                || !m_seen.insert(next).second)
+                continue;
+            if (isDict)
+                visitDict(next, left);
+            else
+                visitArray(next, left);
         }
-        for (int i = 0; i < m_engine.call(pdf_array_len, value) && !isDone(); ++i) {
-            if (!replaced(m_engine.call(pdf_array_get, value, i))) {
-                visit(m_engine.call(pdf_array_get, value, i));
-            } else {
-                m_engine.call(pdf_array_put, value, i, m_reference);
+    }
+
+private:
+    void visitDict(pdf_obj* dict, std::vector<pdf_obj*>& left)
+    {
+        for (int i = 0; i < m_engine.call(pdf_dict_len, dict) && !isDone(); ++i) {
+            pdf_obj* value = m_engine.call(pdf_dict_get_val, dict, i);
+            if (!isTheObject(value))
+                left.push_back(value);
+            else if (m_reference)
+                m_engine.call(pdf_dict_put, dict, m_engine.call(pdf_dict_get_key, dict, i), m_reference);
+        }
+    }
+
+    void visitArray(pdf_obj* array, std::vector<pdf_obj*>& left)
+    {
+        for (int i = 0; i < m_engine.call(pdf_array_len, array) && !isDone(); ++i) {
+            pdf_obj* item = m_engine.call(pdf_array_get, array, i);
+            if (!isTheObject(item)) {
+                left.push_back(item);
+            } else if (m_reference) {
+                m_engine.call(pdf_array_put, array, i, m_reference);
                 m_changedAnArray = true;
             }
         }
     }
 
-private:
-    /// Whether \p item is the object, which counts as one mention found.
-    bool replaced(pdf_obj* item)
+    /// Whether \p value is the object, which counts as one mention found.
+    bool isTheObject(pdf_obj* value)
     {
-        if (item != m_direct)
+        if (value != m_direct)
             return false;
         --m_left;
         return true;
@@ -139,15 +158,25 @@ void ObjectTable::makeIndirectIfHandled(pdf_obj* value)
 /// parent, or was given it through a handle, and then lies under one of those.
 void ObjectTable::referToFromHolders(pdf_obj* direct, pdf_obj* reference, int parent, int holders)
 {
-    Referrer referrer(m_engine, direct, reference, holders);
+    Mentions mentions(m_engine, direct, reference, holders);
     if (parent > 0) {
         const Ref<pdf_obj> parentReference = referenceTo(m_engine, m_document, parent);
-        referrer.visit(m_engine.call(pdf_resolve_indirect_chain, parentReference));
+        mentions.visit(m_engine.call(pdf_resolve_indirect_chain, parentReference));
     }
-    for (std::size_t index = 0; index < m_handles.size() && !referrer.isDone(); ++index)
-        referrer.visit(m_engine.call(pdf_resolve_indirect_chain, m_handles[index]->value));
-    if (referrer.changedAnArray())
+    for (std::size_t index = 0; index < m_handles.size() && !mentions.isDone(); ++index)
+        mentions.visit(m_engine.call(pdf_resolve_indirect_chain, m_handles[index]->value));
+    if (mentions.changedAnArray())
         arrayChanged();
+}
+
+bool ObjectTable::holdsDirectly(pdf_obj* value, pdf_obj* target) const
+{
+    if (value == target)
+        return true;
+    constexpr int kOne = 1;
+    Mentions mentions(m_engine, target, nullptr, kOne);
+    mentions.visit(value);
+    return mentions.isDone();
 }
 
 Object* ObjectTable::release(std::unique_ptr<ObjectTable> table, Object* object)

@@ -45,6 +45,8 @@ public:
     void makeIndirect(Object& object);
     /// The same for \p value, a direct one, when it has a handle.
     void makeIndirectIfHandled(pdf_obj* value);
+    /// Whether \p target is \p value or lies in it as a direct object, which follows no reference.
+    bool holdsDirectly(pdf_obj* value, pdf_obj* target) const;
 
     /// Counts the changes that the plug-in makes to an array in place, which someone who indexes an array of this table
     /// could not see in the array itself.
