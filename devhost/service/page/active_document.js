@@ -43,7 +43,7 @@ export function recheckDocument() {
  */
 export const documentKey = facts => facts && (facts.id || `\0${facts.fileName}`);
 
-/** Whether a document without a file is open: for the empty id the plug-in answers no bytes if it finds one, else null. */
+/** Whether a document without a file is open: for the empty id the plug-in gives empty bytes if one is, else null. */
 export const isAnyOpenWithoutFile = () => typeof call('getDocumentChunkBase64', {id: '', size: 1})?.data === 'string';
 
 /** The active document's id, file name and page count, as last learnt; undefined without one. */
