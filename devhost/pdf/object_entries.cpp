@@ -55,6 +55,15 @@ std::string bytesOf(Object* holder, pdf_obj* value)
     return {bytes, size};
 }
 
+/// Puts \p value into \p dict, unless that would make a dictionary hold itself directly, which no writer could end.
+void setElement(Object* dict, const char* key, Object* value)
+{
+    pdf_obj* adopted = dict->table->adopt(*value);
+    if (dict->table->holdsDirectly(adopted, on(dict, pdf_resolve_indirect_chain)))
+        throw Error("A dictionary cannot hold itself");
+    on(dict, pdf_dict_puts, key, adopted);
+}
+
 Object* clone(Object* object, bool resolveReferences)
 {
     pdf_obj* original =
@@ -117,7 +126,7 @@ void bindDictionarySetters(EntryTable& table)
         [] { return createReleased([](ObjectTable& objects) { return objects.create(pdf_new_dict); }); });
     bindGuarded<HostPdfDictSetElement>(table, [](Object* dict, const char* key, Object* value, Document*) {
         if (value)
-            on(dict, pdf_dict_puts, key, dict->table->adopt(*value));
+            setElement(dict, key, value);
     });
     bindGuarded<HostPdfDictSetInteger>(table, [](Object* dict, const char* key, int value) {
         on(dict, pdf_dict_puts, key, valueFor(dict, pdf_new_int, value));

@@ -1,5 +1,8 @@
 #include "devhost/pdf/objects.h"
 
+#include <unordered_set>
+#include <vector>
+
 namespace devhost::pdf {
 namespace {
 
@@ -8,6 +11,82 @@ const Engine& threadEngine()
     static thread_local const Engine engine;
     return engine;
 }
+
+/// Finds the direct mentions of one object in the dictionaries and arrays that it walks, and puts a reference, if it
+/// has one, in the place of each, until it has found as many as it was told of. It follows no reference, and walks
+/// each container once.
+class Mentions
+{
+public:
+    Mentions(const Engine& engine, pdf_obj* direct, pdf_obj* reference, int mentions)
+        : m_engine(engine)
+        , m_direct(direct)
+        , m_reference(reference)
+        , m_left(mentions)
+    {}
+
+    bool isDone() const { return m_left <= 0; }
+    bool changedAnArray() const { return m_changedAnArray; }
+
+    /// Walks \p root and what it holds directly, without recursion, so that no depth of nesting can end it.
+    void visit(pdf_obj* root)
+    {
+        std::vector<pdf_obj*> left{root};
+        while (!left.empty() && !isDone()) {
+            pdf_obj* next = left.back();
+            left.pop_back();
+            const bool isDict = m_engine.call(pdf_is_dict, next) != 0;
+            if (m_engine.call(pdf_is_indirect, next) || (!isDict && !m_engine.call(pdf_is_array, next))
+                || !m_seen.insert(next).second)
+                continue;
+            if (isDict)
+                visitDict(next, left);
+            else
+                visitArray(next, left);
+        }
+    }
+
+private:
+    void visitDict(pdf_obj* dict, std::vector<pdf_obj*>& left)
+    {
+        for (int i = 0; i < m_engine.call(pdf_dict_len, dict) && !isDone(); ++i) {
+            pdf_obj* value = m_engine.call(pdf_dict_get_val, dict, i);
+            if (!isTheObject(value))
+                left.push_back(value);
+            else if (m_reference)
+                m_engine.call(pdf_dict_put, dict, m_engine.call(pdf_dict_get_key, dict, i), m_reference);
+        }
+    }
+
+    void visitArray(pdf_obj* array, std::vector<pdf_obj*>& left)
+    {
+        for (int i = 0; i < m_engine.call(pdf_array_len, array) && !isDone(); ++i) {
+            pdf_obj* item = m_engine.call(pdf_array_get, array, i);
+            if (!isTheObject(item)) {
+                left.push_back(item);
+            } else if (m_reference) {
+                m_engine.call(pdf_array_put, array, i, m_reference);
+                m_changedAnArray = true;
+            }
+        }
+    }
+
+    /// Whether \p value is the object, which counts as one mention found.
+    bool isTheObject(pdf_obj* value)
+    {
+        if (value != m_direct)
+            return false;
+        --m_left;
+        return true;
+    }
+
+    const Engine& m_engine;
+    pdf_obj* m_direct;
+    pdf_obj* m_reference;
+    int m_left;
+    bool m_changedAnArray = false;
+    std::unordered_set<pdf_obj*> m_seen;
+};
 
 } // namespace
 
@@ -54,15 +133,50 @@ Object* ObjectTable::create(pdf_obj* (*newContainer)(fz_context*, pdf_document*,
 
 void ObjectTable::makeIndirect(Object& object)
 {
-    constexpr int kHolders = 1; // The handle.
-    if (object.number || !m_document || m_engine.call(pdf_is_indirect, object.value)
-        || m_engine.call(pdf_obj_refs, object.value) != kHolders)
+    if (object.number || !m_document || m_engine.call(pdf_is_indirect, object.value))
         return;
-    Ref<pdf_obj> reference = m_engine.make(pdf_add_object, m_document, object.value);
-    m_direct.erase(object.value.get());
+    pdf_obj* direct = object.value.get();
+    constexpr int kHandle = 1;
+    const int holders = m_engine.call(pdf_obj_refs, direct) - kHandle;
+    const int parent = m_engine.call(pdf_obj_parent_num, direct);
+    Ref<pdf_obj> reference = m_engine.make(pdf_add_object, m_document, direct);
+    if (holders > 0)
+        referToFromHolders(direct, reference, parent, holders);
+    m_direct.erase(direct);
     object.number = m_engine.call(pdf_to_num, reference);
     object.value = std::move(reference);
     m_indirect[object.number] = &object;
+}
+
+void ObjectTable::makeIndirectIfHandled(pdf_obj* value)
+{
+    if (const auto known = m_direct.find(value); known != m_direct.end())
+        makeIndirect(*known->second);
+}
+
+/// Whatever held it directly either came with the document, and then lies in the object that MuPDF names as its
+/// parent, or was given it through a handle, and then lies under one of those.
+void ObjectTable::referToFromHolders(pdf_obj* direct, pdf_obj* reference, int parent, int holders)
+{
+    Mentions mentions(m_engine, direct, reference, holders);
+    if (parent > 0) {
+        const Ref<pdf_obj> parentReference = referenceTo(m_engine, m_document, parent);
+        mentions.visit(m_engine.call(pdf_resolve_indirect_chain, parentReference));
+    }
+    for (std::size_t index = 0; index < m_handles.size() && !mentions.isDone(); ++index)
+        mentions.visit(m_engine.call(pdf_resolve_indirect_chain, m_handles[index]->value));
+    if (mentions.changedAnArray())
+        arrayChanged();
+}
+
+bool ObjectTable::holdsDirectly(pdf_obj* value, pdf_obj* target) const
+{
+    if (value == target)
+        return true;
+    constexpr int kOne = 1;
+    Mentions mentions(m_engine, target, nullptr, kOne);
+    mentions.visit(value);
+    return mentions.isDone();
 }
 
 Object* ObjectTable::release(std::unique_ptr<ObjectTable> table, Object* object)
@@ -117,8 +231,13 @@ Ref<pdf_obj> ObjectTable::moveIn(ObjectTable& from, pdf_obj* value)
     }
 
     if (const auto known = from.m_direct.find(value); known != from.m_direct.end()) {
-        known->second->value = m_engine.make(pdf_keep_obj, moved);
-        m_direct.emplace(moved, known->second);
+        Object* handle = known->second;
+        // A handle that moved before, as part of another object, leaves the place that it took then.
+        if (const auto earlier = m_direct.find(handle->value.get());
+            earlier != m_direct.end() && earlier->second == handle)
+            m_direct.erase(earlier);
+        handle->value = m_engine.make(pdf_keep_obj, moved);
+        m_direct.emplace(moved, handle);
     }
     return moved;
 }

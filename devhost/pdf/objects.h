@@ -39,9 +39,14 @@ public:
     Object* create(pdf_obj* (*newContainer)(fz_context*, pdf_document*, int));
     /// Whether \p object is one of this table's.
     bool owns(const Object& object) const { return object.table == this; }
-    /// Makes \p object, a direct one of this table's that nothing but its handle holds, an indirect object of the
-    /// document, and its handle that object's. Any other stays as it is.
+    /// Makes \p object, a direct one of this table's, an indirect object of the document, and its handle that object's.
+    /// What held it directly holds a reference to it instead, as far as the document and the handles lead: MuPDF
+    /// writes a direct object anew wherever it is held, and may put a copy in place of a direct annotation.
     void makeIndirect(Object& object);
+    /// The same for \p value, a direct one, when it has a handle.
+    void makeIndirectIfHandled(pdf_obj* value);
+    /// Whether \p target is \p value or lies in it as a direct object, which follows no reference.
+    bool holdsDirectly(pdf_obj* value, pdf_obj* target) const;
 
     /// Counts the changes that the plug-in makes to an array in place, which someone who indexes an array of this table
     /// could not see in the array itself.
@@ -56,6 +61,7 @@ public:
 
 private:
     Object* add(Ref<pdf_obj> value, int number);
+    void referToFromHolders(pdf_obj* direct, pdf_obj* reference, int parent, int holders);
     Ref<pdf_obj> moveIn(ObjectTable& from, pdf_obj* value);
 
     const Engine& m_engine;

@@ -106,5 +106,13 @@ void Page::processContents(pdf_processor* processor) const
 
 Ref<pdf_page> Page::loadNative() const
 {
+    // MuPDF puts a copy in place of a direct annotation as it loads the page. One that has a handle becomes an object
+    // of its own first, so that the handle stays the listed one.
+    pdf_obj* list = engine().call(pdf_dict_get, m_dictionary->value, PDF_NAME(Annots));
+    for (int i = 0; i < engine().call(pdf_array_len, list); ++i) {
+        pdf_obj* item = engine().call(pdf_array_get, list, i);
+        if (engine().call(pdf_is_dict, item) && !engine().call(pdf_is_indirect, item))
+            m_document->objects().makeIndirectIfHandled(item);
+    }
     return engine().make(pdf_load_page, m_document->native(), m_document->pageTree().indexOf(m_dictionary->number));
 }

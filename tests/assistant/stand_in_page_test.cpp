@@ -55,6 +55,18 @@ protected:
         push(R"({"name":"changeDoc","data":)" + facts + "}");
     }
 
+    /// The same for a document without a file, of which the plug-in pushes no facts.
+    void activateWithoutFile(const QString& fileName, int pageCount)
+    {
+        replies["getMetaData"] = replies["getDocInfo"] =
+            QString(R"({"data":{"fileName":"%1","id":"","pageCount":%2}})").arg(fileName).arg(pageCount);
+        push(R"({"name":"changeDoc"})");
+        page->waitUntil(QString("document.getElementById('document').innerText === '%1 · %2 page%3'")
+                            .arg(fileName)
+                            .arg(pageCount)
+                            .arg(pageCount == 1 ? "" : "s"));
+    }
+
     void ask(const QString& question)
     {
         page->run("question.value = " + test::WebPage::quoted(question));
@@ -321,6 +333,59 @@ TEST_F(StandInPage, ADocumentWithoutAFileIsShownAtOnceAndItsReadEndsWhenItCloses
                     " === 'Untitled was closed before it could be read.'");
     ask("What is in it?");
     EXPECT_TRUE(test::waitUntil([&] { return chats.size() == 2; })) << "The closed read is not waited for";
+}
+
+TEST_F(StandInPage, EachDocumentWithoutAFileIsItsOwnInChatAndInTranslation)
+{
+    replies["translateDoc"] = R"({"data":{"code":0}})";
+    open("?type=aiDialog");
+    activateWithoutFile("Untitled", 2);
+    page->click("[data-tab=translation]");
+    page->click("#translate");
+    const QString untitledJob = waitForCall("translateDoc")["translate_id"].toString();
+    push(R"({"name":"translateProgress","data":{"doneCount":1,"errorCount":0,"id":"","translate_id":")" + untitledJob
+         + "\"}}");
+    page->waitUntil("document.getElementById('job-status').innerText === 'Translating: 1 of 2 pages.'");
+
+    activateWithoutFile("Scan", 1);
+    EXPECT_EQ(page->run("document.getElementById('job').hidden"), true);
+    EXPECT_EQ(page->run("source.selectedOptions[0].innerText"), "Scan");
+    page->click("#translate");
+    const QString scanJob = waitForCall("translateDoc")["translate_id"].toString();
+    EXPECT_NE(scanJob, untitledJob);
+    page->waitUntil("document.getElementById('job-status').innerText === 'Translating: 0 of 1 page.'");
+
+    page->click("[data-tab=chat]");
+    ask("What is scanned?");
+    ASSERT_TRUE(test::waitUntil([&] { return chats.size() == 1; }));
+    EXPECT_EQ(page->run("document.querySelector('.answer:last-child p').innerText"), "Reading Scan…");
+    answerChat(0, R"({"data":{"pages":[{"pageIndex":0,"elements":[{"rect":[1,0,0,1],"content":"Scanned"}]}]}})");
+    page->waitUntil("document.querySelectorAll('.answer .reference').length === 1");
+    EXPECT_THAT(page->text(".answer p").toStdString(), testing::HasSubstr("best of the 1 passage of Scan."));
+
+    // Its passages cannot be shown in another document, whether that has a file or not.
+    activateWithoutFile("Untitled", 2);
+    EXPECT_EQ(page->run("source.selectedOptions[0].innerText"), "Untitled");
+    page->click(".answer .reference");
+    page->waitUntil("document.querySelector('.answer small').innerText === 'Its text can be shown in Scan alone.'");
+    EXPECT_FALSE(sent.contains("clickDocumentQAReference"));
+    page->click("[data-tab=translation]");
+    EXPECT_EQ(page->text("#job-status"), "Translating: 1 of 2 pages.");
+
+    // Which of them closed is not told: a job stays while any document without a file is open.
+    replies["getDocumentChunkBase64"] = R"({"data":"","ret":0})";
+    push(R"({"name":"closeDoc"})");
+    push(R"({"name":"translateProgress","data":{"doneCount":2,"errorCount":0,"id":"","translate_id":")" + untitledJob
+         + "\"}}");
+    page->waitUntil("document.getElementById('job-status').innerText === 'Finished: 2 of 2 pages.'");
+    EXPECT_EQ(waitForCall("getDocumentChunkBase64"), (QJsonObject{{"id", ""}, {"size", 1}}));
+
+    replies["getDocumentChunkBase64"] = R"({"data":null,"ret":0})";
+    push(R"({"name":"closeDoc"})");
+    waitForCall("getDocumentChunkBase64");
+    page->waitUntil("document.getElementById('job').hidden");
+    activateWithoutFile("Scan", 1);
+    EXPECT_EQ(page->run("document.getElementById('job').hidden"), true);
 }
 
 } // namespace

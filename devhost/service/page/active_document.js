@@ -1,6 +1,7 @@
 // Follows the editor's active document. The pushes tell of another document becoming active; pages that are added or
 // deleted are told by nothing, so the page count is asked for again while the page is in sight. The plug-in sends no id
-// for a document without a file, and so no facts of it when it becomes active: without facts, the page asks.
+// for a document without a file, and so no facts of it when it becomes active: without facts, the page asks. Nor does
+// it name one that closes.
 
 import {call, onPush} from './bridge.js';
 
@@ -35,6 +36,15 @@ export function recheckDocument() {
         askForDocument();
     return facts;
 }
+
+/**
+ * What tells one document from another: its id, or for one without a file, whose id is empty, its name. Two documents
+ * without a file that have one name are one to the page, which learns nothing else of them.
+ */
+export const documentKey = facts => facts && (facts.id || `\0${facts.fileName}`);
+
+/** Whether a document without a file is open: for the empty id the plug-in gives empty bytes if one is, else null. */
+export const isAnyOpenWithoutFile = () => typeof call('getDocumentChunkBase64', {id: '', size: 1})?.data === 'string';
 
 /** The active document's id, file name and page count, as last learnt; undefined without one. */
 export const activeDocument = () => facts;

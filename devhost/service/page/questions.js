@@ -2,7 +2,7 @@
 // reads it. Without any AI, an answer is the passages that hold the question's words, each of which selects its text
 // in the document when clicked.
 
-import {activeDocument, onDocumentChange} from './active_document.js';
+import {activeDocument, documentKey, onDocumentChange} from './active_document.js';
 import {call} from './bridge.js';
 import {addCard} from './cards.js';
 import {CLOSED, readContent} from './document_reads.js';
@@ -60,7 +60,7 @@ async function read(source) {
 
 function reference({pageIndex, rect, text}, source, status) {
     return button(`Page ${pageIndex + 1}: ${shortened(text, PASSAGE_LENGTH)}`, () => {
-        if (activeDocument()?.id !== source.documentId) {
+        if (documentKey(activeDocument()) !== source.documentKey) {
             status.textContent = `Its text can be shown in ${source.documentName} alone.`;
             return;
         }
@@ -91,7 +91,7 @@ function sourcesOf(document) {
     if (!document)
         return [];
     const {id, fileName} = document;
-    const own = {id, fileName, documentId: id, documentName: fileName};
+    const own = {id, fileName, documentId: id, documentKey: documentKey(document), documentName: fileName};
     const attached = call('getAttachmentsInfo')?.data ?? [];
     return [own, ...attached.map(attachment => ({...own, id: attachment.id, fileName: attachment.fileName}))];
 }
@@ -99,7 +99,7 @@ function sourcesOf(document) {
 let sources = [];
 
 function offerSources(document) {
-    if (document?.id === sources[0]?.id)
+    if (documentKey(document) === sources[0]?.documentKey)
         return;
     sources = sourcesOf(document);
     byId('source').replaceChildren(...sources.map((source, index) =>

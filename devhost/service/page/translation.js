@@ -1,6 +1,13 @@
 // Drives a translation. In place of translating, it marks each text with the target language.
 
-import {activeDocument, onDocumentChange, onDocumentClose, recheckDocument} from './active_document.js';
+import {
+    activeDocument,
+    documentKey,
+    isAnyOpenWithoutFile,
+    onDocumentChange,
+    onDocumentClose,
+    recheckDocument,
+} from './active_document.js';
 import {call, onPush} from './bridge.js';
 import {byId, counted} from './dom.js';
 
@@ -13,11 +20,12 @@ const REFUSALS = {
     1100: 'No working copy could be made.',
 };
 
-/** Each document's latest job, by document id. A job of another document goes on, out of sight. */
+/** Each document's latest job, by document key. A job of another document goes on, out of sight. */
 const jobs = new Map();
+let jobCount = 0;
 
 const jobOf = translateId => [...jobs.values()].find(job => job.id === translateId);
-const shownJob = () => jobs.get(activeDocument()?.id);
+const shownJob = () => jobs.get(documentKey(activeDocument()));
 
 /** How many pages a range such as "1-3,5" names in a document of `pageCount` pages. */
 function countPages(range, pageCount) {
@@ -61,8 +69,9 @@ function start() {
     if (!source)
         return;
 
-    const job = {id: `job-${Date.now()}`};
-    jobs.set(source.id, job);
+    // Two jobs may start within a millisecond.
+    const job = {id: `job-${Date.now()}-${++jobCount}`, withoutFile: !source.id};
+    jobs.set(documentKey(source), job);
     const pageRange = byId('pages').value.trim() || `1-${source.pageCount}`;
     update(job, {total: countPages(pageRange, source.pageCount)});
     const code = call('translateDoc', {
@@ -106,9 +115,14 @@ export function startTranslation() {
         if (job.cancelled && !job.paused)
             callForJob('continueTranslate', job);
     });
-    // A closed document's translation goes with it.
+    // A closed document's translation goes with it. Which document without a file closed is not told, so their jobs
+    // stay until none of them is left.
     onDocumentClose(id => {
-        if (jobs.delete(id))
+        if (!id && isAnyOpenWithoutFile())
+            return;
+        const closed = [...jobs].filter(([key, job]) => (id ? key === id : job.withoutFile));
+        closed.forEach(([key]) => jobs.delete(key));
+        if (closed.length > 0)
             showJob();
     });
     onDocumentChange(facts => {

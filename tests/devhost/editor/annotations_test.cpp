@@ -5,6 +5,12 @@
 #include "tests/support/pdf_tools.h"
 #include "tests/support/test_host.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+
 namespace {
 
 using devhost::Document;
@@ -153,80 +159,150 @@ protected:
         return HostPdfDictGetArray(of->page(index)->pdfPage()->dictionary(), "Annots");
     }
 
-    /// The mark of each annotation on the first page, as the saved file has them.
-    std::vector<int> marksInTheFile()
+    /// What qpdf reads in the saved file: the dictionary of each annotation on the first page, and how many
+    /// dictionaries anywhere in the file have \p key.
+    struct InTheFile {
+        std::vector<QJsonObject> annotations;
+        int holdingKey = 0;
+    };
+
+    InTheFile readSaved(const char* key)
     {
         EXPECT_TRUE(document->save());
         EXPECT_EQ(test::pdfProblems(document->path()), "");
-        const QString path = document->path();
-        editor().close(document);
-        document = editor().open(path);
-        std::vector<int> marks;
-        for (devhost::pdf::Object* dictionary : listed(document->page(0)))
-            marks.push_back(HostPdfDictGetInteger(dictionary, kMark));
-        return marks;
+        const QJsonObject json = QJsonDocument::fromJson(test::runQpdf({"--json=2", "--json-key=pages",
+                                                                        "--json-key=qpdf", document->path()}))
+                                     .object();
+        const QJsonObject objects = json["qpdf"].toArray().at(1).toObject();
+        const auto resolve = [&objects](const QJsonValue& value) {
+            const QString text = value.toString();
+            return text.endsWith(" R") ? objects["obj:" + text]["value"] : value;
+        };
+
+        InTheFile found;
+        const QJsonObject page = resolve(json["pages"].toArray().at(0)["object"]).toObject();
+        for (const QJsonValue item : resolve(page["/Annots"]).toArray())
+            found.annotations.push_back(resolve(item).toObject());
+        const QString name = QString('/') + key;
+        const std::function<void(const QJsonValue&)> count = [&](const QJsonValue& value) {
+            for (const QJsonValue item : value.toArray())
+                count(item);
+            const QJsonObject object = value.toObject();
+            found.holdingKey += object.contains(name) ? 1 : 0;
+            for (const QJsonValue member : object)
+                count(member);
+        };
+        for (const QJsonValue object : objects)
+            count(object);
+        return found;
+    }
+
+    static _t_ZPD_Object* newAnnotation(const char* subtype)
+    {
+        _t_ZPD_Object* created = HostPdfDictNew();
+        HostPdfDictSetName(created, "Type", "Annot");
+        HostPdfDictSetName(created, "Subtype", subtype);
+        return created;
     }
 
     static constexpr char kMark[] = "Mark";
+    static constexpr char kHeld[] = "Held";
     Document* document = nullptr;
     Document* other = nullptr;
 };
 
 TEST_F(AnnotationHandles, AreListedAsAFreshReadOfThePageFindsThemAndStayTheirs)
 {
+    /// A road to a dictionary, and the dictionary that holds it under kHeld as well, if any.
+    struct Held {
+        _t_ZPD_Object* handle;
+        _t_ZPD_Object* holder = nullptr;
+    };
     struct Case {
         const char* kind;
-        _t_ZPD_Object* (*handle)(Document* document, Document* other);
+        Held (*held)(Document* document, Document* other);
         bool onThePage;
         int listedAt; ///< Where the first page lists it once it was added there first; -1 when it is refused.
     };
     const Case cases[] = {
         {"its own list's dictionary",
-         [](Document* d, Document*) { return HostPdfArrayGetDirectElement(listOf(d, 0), 0); }, true, 0},
+         [](Document* d, Document*) { return Held{HostPdfArrayGetDirectElement(listOf(d, 0), 0)}; }, true, 0},
         {"its own list's direct dictionary",
-         [](Document* d, Document*) { return HostPdfArrayGetDirectElement(listOf(d, 0), 1); }, true, 1},
-        {"its own list's reference", [](Document* d, Document*) { return HostPdfArrayGetElement(listOf(d, 0), 0); },
-         true, 0},
+         [](Document* d, Document*) { return Held{HostPdfArrayGetDirectElement(listOf(d, 0), 1)}; }, true, 1},
+        {"its own list's reference",
+         [](Document* d, Document*) { return Held{HostPdfArrayGetElement(listOf(d, 0), 0)}; }, true, 0},
         {"another page's dictionary",
-         [](Document* d, Document*) { return HostPdfArrayGetDirectElement(listOf(d, 1), 0); }, false, 0},
-        {"another page's reference", [](Document* d, Document*) { return HostPdfArrayGetElement(listOf(d, 1), 0); },
-         false, 0},
+         [](Document* d, Document*) { return Held{HostPdfArrayGetDirectElement(listOf(d, 1), 0)}; }, false, 0},
+        {"another page's reference",
+         [](Document* d, Document*) { return Held{HostPdfArrayGetElement(listOf(d, 1), 0)}; }, false, 0},
         {"a copy of its own list's dictionary",
-         [](Document* d, Document*) { return HostPdfObjectClone(HostPdfArrayGetDirectElement(listOf(d, 0), 0), true); },
-         false, 0},
-        {"a new dictionary",
-         [](Document*, Document*) {
-             _t_ZPD_Object* created = HostPdfDictNew();
-             HostPdfDictSetName(created, "Type", "Annot");
-             HostPdfDictSetName(created, "Subtype", "Square");
-             return created;
+         [](Document* d, Document*) {
+             return Held{HostPdfObjectClone(HostPdfArrayGetDirectElement(listOf(d, 0), 0), true)};
          },
          false, 0},
+        {"a new dictionary", [](Document*, Document*) { return Held{newAnnotation("Square")}; }, false, 0},
         {"a new dictionary whose copy went elsewhere first",
          [](Document* d, Document*) {
-             _t_ZPD_Object* created = HostPdfDictNew();
-             HostPdfDictSetName(created, "Type", "Annot");
-             HostPdfDictSetName(created, "Subtype", "Circle");
+             _t_ZPD_Object* created = newAnnotation("Circle");
              HostPdfDictSetElement(d->page(1)->pdfPage()->dictionary(), "Copy", HostPdfObjectClone(created, true),
                                    d->pdf());
-             return created;
+             return Held{created};
+         },
+         false, 0},
+        {"a new dictionary that another new one holds",
+         [](Document* d, Document*) {
+             const Held held{newAnnotation("Square"), HostPdfDictNew()};
+             HostPdfDictSetElement(held.holder, kHeld, held.handle, d->pdf());
+             return held;
+         },
+         false, 0},
+        {"a new dictionary that another page holds",
+         [](Document* d, Document*) {
+             const Held held{newAnnotation("Square"), d->page(1)->pdfPage()->dictionary()};
+             HostPdfDictSetElement(held.holder, kHeld, held.handle, d->pdf());
+             return held;
+         },
+         false, 0},
+        {"a new dictionary that a new one and a note hold",
+         [](Document* d, Document*) {
+             const Held held{newAnnotation("Square"), HostPdfDictNew()};
+             HostPdfDictSetElement(held.holder, kHeld, held.handle, d->pdf());
+             HostPdfDictSetElement(HostPdfArrayGetDirectElement(listOf(d, 0), 0), kHeld, held.handle, d->pdf());
+             return held;
+         },
+         false, 0},
+        {"a dictionary taken out of a new one",
+         [](Document* d, Document*) {
+             _t_ZPD_Object* holder = HostPdfDictNew();
+             HostPdfDictSetElement(holder, kHeld, newAnnotation("Square"), d->pdf());
+             return Held{HostPdfDictGetDict(holder, kHeld), holder};
+         },
+         false, 0},
+        {"a dictionary taken out of a copy of a new one",
+         [](Document* d, Document*) {
+             _t_ZPD_Object* original = HostPdfDictNew();
+             HostPdfDictSetElement(original, kHeld, newAnnotation("Square"), d->pdf());
+             _t_ZPD_Object* copy = HostPdfObjectClone(original, true);
+             return Held{HostPdfDictGetDict(copy, kHeld), copy};
          },
          false, 0},
         {"another document's dictionary",
-         [](Document*, Document* o) { return HostPdfArrayGetDirectElement(listOf(o, 0), 0); }, false, -1},
-        {"a name", [](Document*, Document*) { return HostPdfNameNew("Annot"); }, false, -1},
+         [](Document*, Document* o) { return Held{HostPdfArrayGetDirectElement(listOf(o, 0), 0)}; }, false, -1},
+        {"a name", [](Document*, Document*) { return Held{HostPdfNameNew("Annot")}; }, false, -1},
     };
+    // The window draws the page after each change, and drawing may write to the document.
+    const auto draw = [](Page* page) { EXPECT_FALSE(page->pdfPage()->render(1).isNull()); };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.kind);
         openDocuments(QString(row.kind) + ".pdf");
         Page* page = document->page(0);
-        _t_ZPD_Object* handle = row.handle(document, other);
+        const Held held = row.held(document, other);
+        _t_ZPD_Object* handle = held.handle;
         ASSERT_NE(handle, nullptr);
         const std::size_t before = listed(page).size();
 
         _t_ZK_Annot* added = HostPageAddAnnotFromDict(page, handle, 0);
-        // The window draws the page again, and drawing may write to the document.
-        EXPECT_FALSE(page->pdfPage()->render(1).isNull());
+        draw(page);
         const std::vector<devhost::pdf::Object*> fresh = listed(page);
         EXPECT_EQ(listed(document->page(1)).size(), 1U);
         if (row.listedAt < 0) {
@@ -242,20 +318,51 @@ TEST_F(AnnotationHandles, AreListedAsAFreshReadOfThePageFindsThemAndStayTheirs)
             EXPECT_NE(HostPageFindAnnotByDict(page, dictionary), nullptr);
         EXPECT_EQ(HostPageFindAnnotByDict(page, handle), added);
         EXPECT_EQ(HostPageFindAnnotByDict(page, dictionaryOf(added)), added);
+        if (held.holder) {
+            EXPECT_EQ(HostPdfDictGetDict(held.holder, kHeld), dictionaryOf(added));
+        }
         EXPECT_EQ(HostPageAddAnnotFromDict(page, handle, -1), added);
+        draw(page);
         EXPECT_EQ(listed(page), fresh);
 
         HostPageRemoveAnnot(page, added, 1);
+        draw(page);
         EXPECT_EQ(HostPageFindAnnotByDict(page, handle), nullptr);
         EXPECT_EQ(listed(page).size(), fresh.size() - 1);
         EXPECT_EQ(HostPageAddAnnotFromDict(page, handle, row.listedAt), added);
+        draw(page);
         EXPECT_EQ(listed(page), fresh);
 
+        // Each road leads to the one dictionary that the file lists.
         HostPdfDictSetInteger(handle, kMark, 1);
-        std::vector<int> marks(fresh.size());
-        marks.at(static_cast<std::size_t>(row.listedAt)) = 1;
-        EXPECT_EQ(marksInTheFile(), marks);
+        HostPdfDictSetInteger(dictionaryOf(added), "ByAnnotation", 2);
+        if (held.holder)
+            HostPdfDictSetInteger(HostPdfDictGetDict(held.holder, kHeld), "ByHolder", 3);
+        const InTheFile saved = readSaved(kMark);
+        ASSERT_EQ(saved.annotations.size(), fresh.size());
+        const QJsonObject annotation = saved.annotations.at(static_cast<std::size_t>(row.listedAt));
+        EXPECT_EQ(annotation["/Mark"], 1);
+        EXPECT_EQ(annotation["/ByAnnotation"], 2);
+        if (held.holder) {
+            EXPECT_EQ(annotation["/ByHolder"], 3);
+        }
+        EXPECT_EQ(saved.holdingKey, 1);
     }
+}
+
+TEST_F(AnnotationHandles, ThatTheFileWritesIntoTheListStayTheirsOnceThePageIsDrawn)
+{
+    document = open(PdfBuilder().page().pageEntries("/Annots [<</Type/Annot/Subtype/Square/Rect [0 0 9 9]>>]"));
+    Page* page = document->page(0);
+    devhost::pdf::Object* square = listed(page).at(0);
+
+    EXPECT_FALSE(page->pdfPage()->render(1).isNull());
+    EXPECT_THAT(listed(page), ElementsAre(square));
+    EXPECT_NE(HostPageFindAnnotByDict(page, square), nullptr);
+    HostPdfDictSetInteger(square, kMark, 1);
+    const InTheFile saved = readSaved(kMark);
+    ASSERT_EQ(saved.annotations.size(), 1U);
+    EXPECT_EQ(saved.annotations.at(0)["/Mark"], 1);
 }
 
 } // namespace

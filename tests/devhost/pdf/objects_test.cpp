@@ -97,6 +97,42 @@ TEST_F(PdfObjects, NewObjectsAndTheirCopiesAndPartsAllBecomeTheDocumentsWhicheve
     EXPECT_THAT(written, testing::HasSubstr("/Part << /Changed 1 >>"));
 }
 
+TEST_F(PdfObjects, ANewObjectThatMovesInTwiceLeavesNoHandleToWhatItWasBetween)
+{
+    const sdk::PdfDocument pdf = open(PdfBuilder().pages(1));
+    _t_ZPD_Object* catalog = HostPdfDocumentGetRoot(pdf);
+    _t_ZPD_Object* inner = HostPdfDictNew();
+    _t_ZPD_Object* outer = HostPdfDictNew();
+    HostPdfDictSetElement(outer, "Inner", inner, nullptr);
+    // It moves in on its own first, and then once more as a part of the outer one.
+    HostPdfDictSetElement(catalog, "Inner", inner, pdf);
+    EXPECT_EQ(HostPdfDictGetDict(outer, "Inner"), inner);
+
+    // A new object may take the memory of one that has gone; it must not be taken for that one.
+    for (int round = 0; round < 100; ++round)
+        ASSERT_NE(HostPdfObjectClone(inner, true), inner) << round;
+}
+
+TEST_F(PdfObjects, NoDictionaryHoldsItselfButThroughAReference)
+{
+    const sdk::PdfDocument pdf = open(PdfBuilder().pages(1));
+    _t_ZPD_Object* catalog = HostPdfDocumentGetRoot(pdf);
+    _t_ZPD_Object* outer = HostPdfDictNew();
+    _t_ZPD_Object* inner = HostPdfDictNew();
+    HostPdfDictSetElement(outer, "Inner", inner, nullptr);
+    HostPdfDictSetElement(outer, "Self", outer, nullptr);
+    HostPdfDictSetElement(inner, "Outer", outer, nullptr);
+    EXPECT_FALSE(HostPdfDictHasKey(outer, "Self"));
+    EXPECT_FALSE(HostPdfDictHasKey(inner, "Outer"));
+
+    HostPdfDictSetElement(catalog, "Outer", outer, pdf);
+    HostPdfDictSetElement(HostPdfDictGetDict(catalog, "Outer"), "Catalog", catalog, pdf);
+    HostPdfDictSetElement(catalog, "Catalog", catalog, pdf);
+    const std::string written = test::runQpdf({"--show-object=1", saved(pdf)}).toStdString();
+    EXPECT_THAT(written, testing::HasSubstr("/Catalog 1 0 R"));
+    EXPECT_THAT(written, testing::HasSubstr("/Outer << /Catalog 1 0 R /Inner << >> >>"));
+}
+
 TEST_F(PdfObjects, CloneIsIndependentOfItsOriginal)
 {
     const sdk::PdfDocument pdf = open(PdfBuilder().pages(1));
