@@ -52,8 +52,8 @@ bool isWithin(QStandardItem* item, const ItemSet& roots)
 class GuardedItems
 {
 public:
-    /// Guards those of the items that are in a model and have no guard yet.
-    void guard(const Items& items)
+    /// Guards those of the items that are in a model.
+    explicit GuardedItems(const Items& items)
     {
         for (QStandardItem* item : items) {
             if (isRealItem(item) && item->model())
@@ -61,45 +61,56 @@ public:
         }
     }
 
-    /// Takes the guarded items that are gone out of the list.
-    void dropGone(Items& items) const
+    /// Guards those of the items that have no guard yet and are the tree's. They are only compared with the tree's
+    /// items, so that one of another tree, or one that has been freed, is never read. Only such an item makes this
+    /// walk the tree.
+    void guardAdded(const TreeView::impl& tree, const Items& items)
     {
-        items.erase(std::remove_if(items.begin(), items.end(), [this](QStandardItem* item) { return isGone(item); }),
+        std::optional<ItemSet> present;
+        for (QStandardItem* item : items) {
+            if (!isRealItem(item) || isGuarded(item))
+                continue;
+            if (!present)
+                present = itemsOf(tree);
+            if (present->count(item) != 0)
+                m_guards.emplace(item, item);
+        }
+    }
+
+    /// Takes the items out of the list that have no guard, or are gone.
+    void keepHeld(Items& items) const
+    {
+        items.erase(std::remove_if(items.begin(), items.end(), [this](QStandardItem* item) { return !isHeld(item); }),
                     items.end());
     }
 
-    bool isGuarded(QStandardItem* item) const { return m_guards.count(item) != 0; }
-
-    bool isGone(QStandardItem* item) const
+    /// Whether it has a guard and is still in its model.
+    bool isHeld(QStandardItem* item) const
     {
         const auto found = m_guards.find(item);
-        return found != m_guards.end() && !found->second;
+        return found != m_guards.end() && found->second;
     }
 
 private:
+    bool isGuarded(QStandardItem* item) const { return m_guards.count(item) != 0; }
+
+    static ItemSet itemsOf(const TreeView::impl& tree)
+    {
+        ItemSet items;
+        if (tree.model)
+            forEachDescendant(*tree.model->invisibleRootItem(), [&items](QStandardItem& each) { items.insert(&each); });
+        return items;
+    }
+
     std::unordered_map<QStandardItem*, ItemRef> m_guards;
 };
 
-/// The tree's own items without those that travel with an ancestor. An item that has no guard, which a handler added,
-/// is only compared with the tree's, so that one of another tree, or one that a handler has freed, is never read; such
-/// an item stays where it is. Only such an item makes this walk the tree.
+/// The held items of the tree without those that travel with an ancestor.
 std::vector<ItemRef> outermostOf(const TreeView::impl& tree, const Items& items, const GuardedItems& guards)
 {
-    std::optional<ItemSet> present;
-    const auto isOwn = [&](QStandardItem* item) {
-        if (guards.isGuarded(item))
-            return !guards.isGone(item) && tree.holds(item);
-        if (!present) {
-            present.emplace();
-            if (tree.model)
-                forEachDescendant(*tree.model->invisibleRootItem(),
-                                  [&](QStandardItem& each) { present->insert(&each); });
-        }
-        return present->count(item) != 0;
-    };
-
     ItemSet own;
-    std::copy_if(items.begin(), items.end(), std::inserter(own, own.end()), isOwn);
+    std::copy_if(items.begin(), items.end(), std::inserter(own, own.end()),
+                 [&](QStandardItem* item) { return guards.isHeld(item) && tree.holds(item); });
     std::vector<ItemRef> outermost;
     for (QStandardItem* item : items) {
         if (own.count(item) != 0 && !isWithin(item->parent(), own))
@@ -177,19 +188,20 @@ void TreeViewQt::MoveTreeItems(Items& items, QStandardItem* target, bool asChild
     if (!tree || isWithin(Destination{target, asChild}.parent(), ItemSet(items.begin(), items.end())))
         return;
 
-    // The veto and the handlers may change the list, and even remove items.
-    GuardedItems guards;
-    guards.guard(items);
+    // The veto and the handlers may change the list, and even remove or free items, also those that they added.
+    GuardedItems guards(items);
     ItemRef reported = target;
-    const auto isCalledOff = [&] { return !tree->standardView() || reported != target; };
+    const auto isViewGone = [&tree] { return !tree->standardView(); };
+    const auto isCalledOff = [&] { return isViewGone() || reported != target; };
 
     if (const TreeView::DropVeto canMove = m_canMove; (canMove && !canMove(target, items, !asChild)) || isCalledOff())
         return;
-    guards.dropGone(items);
-    guards.guard(items);
+    guards.guardAdded(*tree, items);
+    guards.keepHeld(items);
     fire(&TreeView::ItemsAboutToMove, target, items, !asChild);
     if (isCalledOff())
         return;
+    guards.guardAdded(*tree, items);
 
     QStandardItem* const newParent = Destination{target, asChild}.parent();
     const ItemRef parent = newParent;
@@ -202,14 +214,16 @@ void TreeViewQt::MoveTreeItems(Items& items, QStandardItem* target, bool asChild
         copies.push_back(copy);
         if (reported == source)
             reported = copy;
+        // Each step runs handlers, which may delete this view: of the expansion, of the copy that joins the selection
+        // and of the source's subtree that leaves it.
         if (copies.size() == 1 && parent)
             expand(parent->index());
-        if (copy)
+        if (copy && !isViewGone())
             SelectItem(copy, true);
-        // A handler of the selection may have deleted this view.
-        if (!tree->widget())
+        if (!isViewGone())
+            removeItemRow(source);
+        if (isViewGone())
             return;
-        removeItemRow(source);
     }
 
     Items moved;

@@ -3,6 +3,7 @@
 
 #include "tests/toolkit/views/tree/tree_fixture.h"
 
+#include <map>
 #include <utility>
 
 namespace VUVUre {
@@ -199,6 +200,73 @@ TEST_F(TreeDrop, HandlersAreNotHandedTheItemsThatTheVetoRemoved)
         // The log's handler reads the text of every item that it is handed.
         EXPECT_THAT(drop("A B", kOn, "C"), testing::EndsWith(test.signalled));
         EXPECT_EQ(outline(), test.outline);
+    }
+}
+
+TEST_F(TreeDrop, ItemsThatTheVetoOrAHandlerAddsAndFreesAreNotRead)
+{
+    const test::Form otherForm(test::widgetXml("QTreeView", "tree"));
+    const auto other = otherForm.control<TreeView>("tree");
+    // Steps in order: +N hands N on, -N removes N from its tree. Every N is looked up before the first step, so that
+    // "-B +B1" hands on a freed item. X(X1) is the other tree.
+    const struct {
+        const char *steps, *outline, *moving, *moved;
+    } cases[] = {
+        {"+B1 -B1", "B C(A(A1)) D", "moving(C, A, into)", "moved(C, A, into)"},
+        {"+B1 -B", "C(A(A1)) D", "moving(C, A, into)", "moved(C, A, into)"},
+        {"-B +B1", "C(A(A1)) D", "moving(C, A, into)", "moved(C, A, into)"},
+        {"+X1 -X", "B(B1) C(A(A1)) D", "moving(C, A, into)", "moved(C, A, into)"},
+        {"+X1", "B(B1) C(A(A1)) D", "moving(C, A, into)", "moved(C, A, into)"},
+        {"+B -B1", "C(A(A1) B) D", "moving(C, A B, into)", "moved(C, A B, into)"},
+        {"+B1 -A", "B C(B1) D", "moving(C, B1, into)", "moved(C, B1, into)"},
+        {"+A1 +B1 -B", "C(A(A1)) D", "moving(C, A A1, into)", "moved(C, A, into)"},
+        {"+D -C", "A(A1) B(B1) D", "", ""},
+    };
+
+    enum class Adder { Veto, Handler };
+    Adder adder{};
+    QString steps;
+    std::map<QString, QStandardItem*> named;
+    const auto run = [&](Adder by, std::vector<QStandardItem*>& items) {
+        if (adder != by)
+            return;
+        for (const QString& step : steps.split(' ')) {
+            if (!named.count(step.mid(1)))
+                named[step.mid(1)] = item(step.mid(1));
+        }
+        for (const QString& step : steps.split(' ')) {
+            QStandardItem* const it = named[step.mid(1)];
+            if (step.startsWith('+'))
+                items.push_back(it);
+            else if (!tree->RemoveItem(it))
+                other->RemoveItem(it);
+        }
+    };
+    tree->SetDragAndDropCanMove([&](QStandardItem*, auto& items, bool) {
+        run(Adder::Veto, items);
+        return true;
+    });
+    tree->ItemsAboutToMove.connect([&](QStandardItem*, auto& items, bool) { run(Adder::Handler, items); });
+
+    for (const Adder by : {Adder::Veto, Adder::Handler}) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(test.steps);
+            fill("A(A1) B(B1) C D");
+            other->RemoveAllItems(false);
+            named = {{"X", other->AddItem(L"X", {})}};
+            named["X1"] = other->AddSubItem(L"X1", {}, named["X"]);
+            adder = by;
+            steps = test.steps;
+            // The log's handler reads every item that it is handed.
+            const std::string signalled = drop("A", kOn, "C");
+            EXPECT_THAT(signalled, testing::EndsWith(test.moved));
+            if (by == Adder::Veto) {
+                const auto handed = *test.moving ? testing::Matcher<std::string>(testing::HasSubstr(test.moving))
+                                                 : testing::Not(testing::HasSubstr("moving"));
+                EXPECT_THAT(signalled, handed);
+            }
+            EXPECT_EQ(outline(), test.outline);
+        }
     }
 }
 
