@@ -1,6 +1,7 @@
 /// \file
 /// Moving items by dragging. Qt supplies the drag and its indicator; the tree moves the items itself.
 
+#include "toolkit/core/handlers.h"
 #include "toolkit/views/tree/item_walks.h"
 #include "toolkit/views/tree/position_markers.h"
 #include "toolkit/views/tree/tree_impl.h"
@@ -40,6 +41,15 @@ Items draggedItems(const TreeView::impl& tree)
 {
     const auto selected = tree.SelectedItems();
     return {selected.begin(), selected.end()};
+}
+
+/// Whether the veto, which may be empty, lets the items go there. One that throws refuses.
+bool allows(const TreeView::DropVeto& canMove, QStandardItem* target, Items& items, bool after)
+{
+    bool allowed = !canMove;
+    if (canMove)
+        runHandler([&] { allowed = canMove(target, items, after); });
+    return allowed;
 }
 
 /// Whether the item, which may be null, is one of `roots` or lies below one.
@@ -144,7 +154,7 @@ void TreeViewQt::dragMoveEvent(QDragMoveEvent* event)
     } else if (const TreeView::DropVeto canMove = m_canMove) {
         Items items = draggedItems(*tree);
         const bool after = !destination.asChild || dropIndicatorPosition() == OnViewport;
-        const bool allowed = canMove(destination.target, items, after);
+        const bool allowed = allows(canMove, destination.target, items, after);
         tree->withWidget(&QTreeView::setDropIndicatorShown, allowed);
     }
 }
@@ -194,7 +204,8 @@ void TreeViewQt::MoveTreeItems(Items& items, QStandardItem* target, bool asChild
     const auto isViewGone = [&tree] { return !tree->standardView(); };
     const auto isCalledOff = [&] { return isViewGone() || reported != target; };
 
-    if (const TreeView::DropVeto canMove = m_canMove; (canMove && !canMove(target, items, !asChild)) || isCalledOff())
+    // A copy, as the veto may replace itself.
+    if (!allows(TreeView::DropVeto(m_canMove), target, items, !asChild) || isCalledOff())
         return;
     guards.guardAdded(*tree, items);
     guards.keepHeld(items);

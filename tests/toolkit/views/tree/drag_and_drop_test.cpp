@@ -4,6 +4,7 @@
 #include "tests/toolkit/views/tree/tree_fixture.h"
 
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 namespace VUVUre {
@@ -93,6 +94,10 @@ TEST_F(TreeDrop, VetoAndSingleRootRefuseAtTheDrop)
     tree->SetDragAndDropCanMove([](QStandardItem*, std::vector<QStandardItem*>&, bool after) { return after; });
     EXPECT_EQ(drop("A1", kOn, "A2"), "");
     drop("A1", kBelow, "A2");
+    EXPECT_EQ(outline(), "A(A2 A1)");
+
+    tree->SetDragAndDropCanMove([](auto&&...) -> bool { throw std::runtime_error("refused"); });
+    EXPECT_EQ(drop("A1", kAbove, "A2"), "");
     EXPECT_EQ(outline(), "A(A2 A1)");
 }
 
@@ -285,21 +290,58 @@ TEST_F(TreeDrop, HandlerOfADeselectionMayRemoveItems)
     EXPECT_EQ(outline(), "C D B");
 }
 
-TEST_F(TreeDrop, HandlerOfTheSelectionMayDeleteTheTreeInTheMiddleOfADrop)
+/// Where a handler deletes the tree, and the signals of a drop of A and B into D up to there.
+struct Deletion {
+    const char *where, *signalled;
+};
+
+void PrintTo(const Deletion& deletion, std::ostream* out)
+{
+    *out << deletion.where;
+}
+
+class TreeDeletedInADrop : public TreeDrop, public testing::WithParamInterface<Deletion>
+{
+};
+
+TEST_P(TreeDeletedInADrop, StopsTheDrop)
 {
     fill("A B C D");
+    tree->SetExpanded(item("D"), false);
     view->selectionModel()->select(index("A"), QItemSelectionModel::Select);
     view->selectionModel()->select(index("B"), QItemSelectionModel::Select);
-    // The copy of A is selected first.
-    tree->ItemSelectionChanged.connect([&](QStandardItem* changed) {
-        if (form.window() && tree->IsSelectedItem(changed))
+    const std::string where = GetParam().where;
+    const auto deleteAt = [&](const std::string& signal) {
+        if (signal == where && form.window())
             form.destroyWidgets();
+    };
+    tree->SetDragAndDropCanMove([&](auto&&...) {
+        deleteAt("veto");
+        return true;
     });
+    tree->ItemsAboutToMove.connect([&](auto&&...) { deleteAt("moving"); });
+    tree->ItemExpanded.connect([&](auto&&...) { deleteAt("expanded"); });
+    // A copy joins the selection, and then its source leaves it.
+    tree->ItemSelectionChanged.connect(
+        [&](QStandardItem* changed) { deleteAt(tree->IsSelectedItem(changed) ? "joined" : "left"); });
+    tree->ItemsMoved.connect([&](auto&&...) { deleteAt("moved"); });
+
     signalled();
     view->dropSelection(label("D"), kOn);
     EXPECT_EQ(form.window(), nullptr);
-    EXPECT_THAT(signalled(), testing::Not(testing::HasSubstr("moved")));
+    EXPECT_EQ(signalled(), GetParam().signalled);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachSignal, TreeDeletedInADrop,
+    testing::Values(Deletion{"veto", ""}, Deletion{"moving", "moving(D, A B, into)"},
+                    Deletion{"expanded", "moving(D, A B, into) expanded(D)"},
+                    Deletion{"joined", "moving(D, A B, into) expanded(D) selection(A)"},
+                    Deletion{"left", "moving(D, A B, into) expanded(D) selection(A) selection(A)"},
+                    Deletion{"moved",
+                             "moving(D, A B, into) expanded(D) selection(A) selection(A) selection(B) selection(B) "
+                             "moved(D, A B, into)"}),
+    [](const testing::TestParamInfo<Deletion>& info) { return std::string(info.param.where); });
 
 } // namespace
 } // namespace VUVUre
