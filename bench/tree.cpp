@@ -1,5 +1,6 @@
 #include "bench/ratio.h"
 #include "toolkit/views/tree/tree_view.h"
+#include "toolkit/views/tree/tree_view_qt.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -27,6 +28,7 @@ constexpr int kShortRun = 400;
 constexpr int kExpandedNodes = 4'000;
 constexpr int kManyChildren = 10'000;
 constexpr int kFewChildren = 1'000;
+constexpr int kDragged = 10;
 
 /// A tree on the screen.
 struct Shown {
@@ -311,6 +313,43 @@ bench::Ratio::Work expandNodes(bool fitted)
     };
 }
 
+/// A drop of the first items below the middle one, timed without the painting that follows. Qt lays the items out again
+/// as each copy becomes current, so a drop costs in proportion to the tree.
+bench::Ratio::Work dropSelected(int count)
+{
+    return [count](benchmark::State& state) {
+        for ([[maybe_unused]] const auto iteration : state) {
+            state.PauseTiming();
+            auto shown = std::make_unique<Shown>();
+            shown->tree.SetMultiSelection(true);
+            shown->tree.EnableRowsDragAndDrop(true);
+            addFlat(*shown, count);
+            auto* model = static_cast<QStandardItemModel*>(shown->view->model());
+            shown->view->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(kDragged - 1, 0)),
+                                                  QItemSelectionModel::Select);
+            const QModelIndex target = model->index(count / 2, 0);
+            shown->view->scrollTo(target);
+            QCoreApplication::processEvents();
+            const QPoint point = shown->view->visualRect(target).center();
+            const QString targetText = target.data().toString();
+            state.ResumeTiming();
+
+            static_cast<TreeViewQt*>(shown->view)->dropSelection(point, TreeViewQt::BelowItem);
+
+            state.PauseTiming();
+            const auto moved = shown->tree.SelectedItems();
+            QStandardItem* before = moved.empty() ? nullptr : shown->tree.PrevSibling(moved.front());
+            const bool missed = moved.size() != kDragged || !before || before->text() != targetText;
+            shown.reset();
+            state.ResumeTiming();
+            if (missed) {
+                state.SkipWithError("The items did not move.");
+                break;
+            }
+        }
+    };
+}
+
 const bench::Ratio plainFill = scaling("fill", addFlat);
 const bench::Ratio wrappedFill = scaling("fill with wrapped texts", addWrapped);
 const bench::Ratio hiddenFill = scaling("fill under collapsed parents", addFamilies);
@@ -330,6 +369,8 @@ const bench::Ratio expandFitted("tree/expand 4,000 virtual nodes, a fitted colum
 const bench::Ratio removeSelected("tree/remove a parent of selected children, 10,000 children to 1,000", kNearlyLinear,
                                   timed(kManyChildren, removeTheParent, selectEveryOtherChild),
                                   timed(kFewChildren, removeTheParent, selectEveryOtherChild));
+const bench::Ratio drop("tree/drop 10 items, in a tree of 50,000 items to one of 5,000", kNearlyLinear,
+                        dropSelected(kMany), dropSelected(kFew));
 const bench::Ratio scroll("tree/scroll by pages in virtual mode, 1,000,000 nodes to 1,000", 1.5, scrollNodes(1'000'000),
                           scrollNodes(1'000));
 
