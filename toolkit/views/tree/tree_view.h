@@ -80,7 +80,8 @@ public:
     /// The arguments are those of a DropVeto, less the items that the veto has removed, and less those that it has
     /// added that are not this tree's when it returns. Items that a handler adds move only if they are this tree's. A
     /// handler that removes items of the list takes them out of it for the handlers after it. A handler of any signal
-    /// that the move emits may delete the tree: the drop stops there.
+    /// that the move emits may delete the tree: the drop stops there. Qt still uses the widget after a drop by the
+    /// mouse, so there it is to be deleted later, with QObject::deleteLater().
     Signal<QStandardItem*, std::vector<QStandardItem*>&, bool> ItemsAboutToMove;
     /// Gives the copies that have replaced the dragged items. They have their text, data, picture and children only.
     Signal<QStandardItem*, std::vector<QStandardItem*>&, bool> ItemsMoved;
