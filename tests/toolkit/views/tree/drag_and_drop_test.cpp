@@ -290,6 +290,19 @@ TEST_F(TreeDrop, HandlerOfADeselectionMayRemoveItems)
     EXPECT_EQ(outline(), "C D B");
 }
 
+TEST_F(TreeDrop, DropFromAHandlerOfADropMovesTheItemsOnce)
+{
+    fill("A B C D");
+    bool again = true;
+    tree->ItemsAboutToMove.connect([&](auto&&...) {
+        if (std::exchange(again, false))
+            view->dropSelection(label("C"), kBelow);
+    });
+    EXPECT_EQ(drop("A B", kOn, "D"),
+              "moving(D, A B, into) moving(C, A B, after) moved(C, A B, after) moved(D, , into)");
+    EXPECT_EQ(outline(), "C A B D");
+}
+
 /// Where a handler deletes the tree, and the signals of a drop of A and B into D up to there.
 struct Deletion {
     const char *where, *signalled;
