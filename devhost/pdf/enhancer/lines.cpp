@@ -175,16 +175,19 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const std::ve
 }
 
 /// Where the next piece of \p line begins, after \p first: past more blanks than words have between them, such as
-/// keep a form's fields apart, or past a gap wider than any between words. Null when the line ends first.
+/// keep a form's fields apart, or past a gap wider than any between words. A blank of no width where the character
+/// before it ends is a further letter of that one's glyph: it keeps nothing apart. Null when the line ends first.
 const fz_stext_char* nextPieceOf(const fz_stext_line& line, const fz_stext_char* first)
 {
     constexpr int kMostBlanksBetweenWords = 2;
     const auto along = [&line](fz_point point) { return point.x * line.dir.x + point.y * line.dir.y; };
     int blanks = 0;
     const fz_stext_char* lastInked = nullptr;
-    for (const fz_stext_char* character = first; character; character = character->next) {
+    const fz_stext_char* before = nullptr;
+    for (const fz_stext_char* character = first; character; before = character, character = character->next) {
         if (isBlank(*character)) {
-            ++blanks;
+            const bool isLetterOfAGlyph = before && !hasWidth(*character) && followsOn(*character, *before);
+            blanks += isLetterOfAGlyph ? 0 : 1;
             continue;
         }
         const bool isApart =

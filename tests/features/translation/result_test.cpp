@@ -371,6 +371,7 @@ TEST_F(TranslationResult, SendsAndDrawsEveryLetterOfAGlyphThatStandsForSeveral)
         {{"a", "b\tc", "d"}, "ab cd"},
         {{"O", "n", "e", " t", "w", "o"}, "One two"},
         {{" t", "w", "o"}, "two"},
+        {{"a", "b\u00A0 \tc", "d"}, "ab   cd"},
     };
     PdfBuilder pdf;
     std::vector<std::string> sound;
