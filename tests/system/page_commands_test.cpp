@@ -7,8 +7,6 @@
 #include <QDirIterator>
 #include <QJsonObject>
 
-#include <cmath>
-
 namespace {
 
 using testing::ElementsAre;
@@ -18,7 +16,7 @@ const QJsonObject kDone{{"reason", 0}, {"tip", ""}};
 const QJsonObject kFailed{{"reason", 0}, {"tip", "The command could not be carried out."}};
 
 /// The scratch folder holds "other.pdf", with the pages A and B, and an empty folder "out".
-class PageCommands : public test::AssistantTest
+class BridgedPageCommands : public test::AssistantTest
 {
 protected:
     void SetUp() override
@@ -28,18 +26,19 @@ protected:
         QDir().mkpath(scratchPath("out"));
     }
 
-    /// "~/" stands for the scratch folder.
-    QJsonObject run(const QString& keyword, QString args)
+    QJsonObject run(const QString& keyword, const QString& args)
     {
-        const QString command = QString(R"({"function":"%1","args":%2})").arg(keyword, withPaths(args));
-        return page().callJson("executeCmd", R"({"list":[)" + command + "]}")["data"].toObject();
+        return page().callJson("executeCmd", R"({"list":[)" + command(keyword, args) + "]}")["data"].toObject();
     }
-    QString tip(const QString& keyword, QString args)
+    QString tip(const QString& keyword, const QString& args)
     {
-        const QString command = QString(R"({"function":"%1","args":%2})").arg(keyword, withPaths(args));
-        return page().callJson("getCmdCheckTip", command)["data"]["tip"].toString();
+        return page().callJson("getCmdCheckTip", command(keyword, args))["data"]["tip"].toString();
     }
-    QString withPaths(QString args) const { return args.replace("~/", scratchPath("") + '/'); }
+    /// "~/" in \p args stands for the scratch folder.
+    QString command(const QString& keyword, QString args) const
+    {
+        return QString(R"({"function":"%1","args":%2})").arg(keyword, args.replace("~/", scratchPath("") + '/'));
+    }
 
     /// Every file in the scratch folder, hidden ones too, by its path within it.
     QStringList files() const
@@ -62,7 +61,7 @@ protected:
         return added;
     }
 
-    /// A document of the pages 1 to 3 that has no file.
+    /// A document of the pages 1 to 3 that has no file. Throws when that fails.
     devhost::Document* openWithoutFile(const QString& title)
     {
         const auto source = devhost::pdf::Document::open(test::PdfBuilder().pages(3).write(scratchPath("pages.pdf")));
@@ -71,7 +70,9 @@ protected:
         QFile::remove(scratchPath("pages.pdf"));
         const auto document = std::make_shared<devhost::Document>(std::move(pdf));
         document->setTitle(title);
-        return editor().add(document);
+        if (!editor().add(document))
+            throw std::runtime_error("The document without a file was closed at once");
+        return document.get();
     }
 
     /// The pages in order, by their dictionaries.
@@ -87,14 +88,13 @@ protected:
     static QString turnOf(devhost::Page& page)
     {
         const QTransform view = page.pdfPage()->toView();
-        const int degrees = static_cast<int>(std::lround(std::atan2(view.m12(), view.m11()) * 180 / M_PI));
-        const std::map<int, QString> names{
-            {0, "upright"}, {90, "clockwise"}, {180, "upside down"}, {-90, "counterclockwise"}};
-        return names.count(degrees) ? names.at(degrees) : QString::number(degrees);
+        if (view.m12() != 0)
+            return view.m12() > 0 ? "clockwise" : "counterclockwise";
+        return view.m11() > 0 ? "upright" : "upside down";
     }
 };
 
-TEST_F(PageCommands, ExtractsGoIntoTheFolderAskedForUnderANameOfTheirOwn)
+TEST_F(BridgedPageCommands, ExtractsGoIntoTheFolderAskedForUnderANameOfTheirOwn)
 {
     const struct {
         const char* file;  ///< Of the document, or null for one without a file.
@@ -143,7 +143,7 @@ TEST_F(PageCommands, ExtractsGoIntoTheFolderAskedForUnderANameOfTheirOwn)
     }
 }
 
-TEST_F(PageCommands, APageTurnsTheWayItWasAskedOrNotAtAll)
+TEST_F(BridgedPageCommands, APageTurnsTheWayItWasAskedOrNotAtAll)
 {
     const struct {
         const char* direction; ///< The argument's JSON, or null for none.
@@ -192,7 +192,7 @@ TEST_F(PageCommands, APageTurnsTheWayItWasAskedOrNotAtAll)
 }
 
 /// The action wizard tells the plug-in of each page that it deletes by a 16-bit number, so it deletes none past that.
-TEST_F(PageCommands, AReplacementThatCannotBeCarriedOutChangesNothing)
+TEST_F(BridgedPageCommands, AReplacementThatCannotBeCarriedOutChangesNothing)
 {
     constexpr int kPages = 65538;
     devhost::Document* document = open(test::PdfBuilder().pages(kPages), "long.pdf");
@@ -223,7 +223,7 @@ TEST_F(PageCommands, AReplacementThatCannotBeCarriedOutChangesNothing)
     EXPECT_TRUE(document->isModified());
 }
 
-TEST_F(PageCommands, ARotationThatReachesADamagedPageTurnsNone)
+TEST_F(BridgedPageCommands, ARotationThatReachesADamagedPageTurnsNone)
 {
     test::PdfBuilder pdf;
     // A node of the page tree that is its own parent, which whoever looks for an inherited rotation goes round.
