@@ -132,13 +132,13 @@ Plan planRotation(const Request& request)
 /// A name without ".pdf", as the start of a file name: nothing in it leads out of a folder or hides the file.
 QString stemOf(QString name)
 {
-    constexpr QLatin1String kExtension(".pdf");
+    const QLatin1String extension(".pdf");
     for (QChar& c : name) {
         if (c == '/' || c == '\\' || c.category() == QChar::Other_Control)
             c = '_';
     }
-    if (name.endsWith(kExtension, Qt::CaseInsensitive))
-        name.chop(kExtension.size());
+    if (name.endsWith(extension, Qt::CaseInsensitive))
+        name.chop(extension.size());
     name = name.trimmed();
     while (name.startsWith('.'))
         name.remove(0, 1);
@@ -150,7 +150,7 @@ QString extractStem(const Document& document)
 {
     constexpr char kNoName[] = "document";
     for (const QString& name : {QFileInfo(document.path()).fileName(), document.title()}) {
-        if (const QString stem = stemOf(name); !stem.isEmpty())
+        if (QString stem = stemOf(name); !stem.isEmpty())
             return stem;
     }
     return kNoName;

@@ -9,9 +9,6 @@
 
 namespace {
 
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-
 const QJsonObject kDone{{"reason", 0}, {"tip", ""}};
 const QJsonObject kFailed{{"reason", 0}, {"tip", "The command could not be carried out."}};
 
@@ -79,6 +76,7 @@ protected:
     static std::vector<devhost::pdf::Object*> pageObjects(const devhost::Document& document)
     {
         std::vector<devhost::pdf::Object*> pages;
+        pages.reserve(static_cast<std::size_t>(document.pageCount()));
         for (int index = 0; index < document.pageCount(); ++index)
             pages.push_back(document.pdf()->pageDictionary(index));
         return pages;
