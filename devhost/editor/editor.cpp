@@ -17,6 +17,14 @@ auto find(List& documents, const Document* document)
     return std::find_if(documents.begin(), documents.end(), [document](auto& open) { return open.get() == document; });
 }
 
+/// Each index once, in ascending order.
+std::vector<int> sortedOnce(std::vector<int> indexes)
+{
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
+}
+
 } // namespace
 
 Document* Editor::open(const QString& path, const QByteArray& password, Visibility visibility)
@@ -93,13 +101,19 @@ void Editor::activate(Document* document)
     m_events.notify(&DocumentEvents::OnDocActivate, document->shared_from_this().get());
 }
 
+bool Editor::mayDeletePages(const Document& document, std::vector<int> indexes, int pagesToCome)
+{
+    indexes = sortedOnce(std::move(indexes));
+    const int count = document.pageCount();
+    return !indexes.empty() && indexes.front() >= 0 && indexes.back() < count
+           && static_cast<int>(indexes.size()) < count + pagesToCome
+           && indexes.back() <= std::numeric_limits<quint16>::max() && document.allows(sdk::kPermissionAssemble);
+}
+
 bool Editor::deletePages(Document& document, std::vector<int> indexes)
 {
-    std::sort(indexes.begin(), indexes.end());
-    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-    const int count = document.pageCount();
-    if (indexes.empty() || indexes.front() < 0 || indexes.back() >= count || static_cast<int>(indexes.size()) == count
-        || indexes.back() > std::numeric_limits<quint16>::max() || !document.allows(sdk::kPermissionAssemble))
+    indexes = sortedOnce(std::move(indexes));
+    if (!mayDeletePages(document, indexes))
         return false;
 
     const std::shared_ptr<Document> keepAlive = document.shared_from_this();

@@ -42,9 +42,11 @@ public:
     /// Null leaves no document active.
     void activate(Document* document);
 
-    /// Tells the plug-in, and deletes the pages. False, with nothing changed, when an index is outside the document,
-    /// no page would be left or the document's permissions forbid it.
+    /// Tells the plug-in, and deletes the pages. False, with nothing changed, when mayDeletePages() would be false.
     bool deletePages(Document& document, std::vector<int> indexes);
+    /// False when an index is outside the document or past what the plug-in's events can name, when no page would be
+    /// left once \p pagesToCome more pages are in, or when the document's permissions forbid it.
+    static bool mayDeletePages(const Document& document, std::vector<int> indexes, int pagesToCome = 0);
 
     /// Releases every undo step and drops the event records, so that the plug-in can be unloaded.
     void forgetPlugin();

@@ -19,16 +19,23 @@ bool insertBlankPage(Document& document, int index, QSizeF size)
     });
 }
 
-bool rotatePage(Document& document, int index, int degrees)
+bool rotatePages(Document& document, const std::vector<int>& indexes, int degrees)
 {
     constexpr int kFullTurn = 360;
     const Engine& engine = document.engine();
-    return attempt([&] {
-        const Ref<pdf_obj> page = referenceTo(engine, document.native(), document.pageTree().objectNumber(index));
-        const int before = engine.call(pdf_to_int, engine.call(pdf_dict_get_inheritable, page, PDF_NAME(Rotate)));
-        const int after = (before % kFullTurn + degrees % kFullTurn + 2 * kFullTurn) % kFullTurn;
-        engine.call(pdf_dict_put_int, page, PDF_NAME(Rotate), after);
+    std::vector<std::pair<Ref<pdf_obj>, int>> turns;
+    // Every page is read before any is written, so that a damaged one leaves them all as they were.
+    const bool read = attempt([&] {
+        for (const int index : indexes) {
+            Ref<pdf_obj> page = referenceTo(engine, document.native(), document.pageTree().objectNumber(index));
+            const int before = engine.call(pdf_to_int, engine.call(pdf_dict_get_inheritable, page, PDF_NAME(Rotate)));
+            turns.emplace_back(std::move(page), (before % kFullTurn + degrees % kFullTurn + 2 * kFullTurn) % kFullTurn);
+        }
     });
+    return read && attempt([&] {
+               for (const auto& [page, after] : turns)
+                   engine.call(pdf_dict_put_int, page.get(), PDF_NAME(Rotate), after);
+           });
 }
 
 } // namespace devhost::pdf

@@ -50,7 +50,7 @@ void PageTree::insert(int index, pdf_obj* page)
 {
     checkIndex(index, count() + 1);
     pdf_obj* kids = flatKids();
-    m_engine.call(pdf_dict_put, page, PDF_NAME(Parent), root());
+    m_engine.call(pdf_dict_put, page, PDF_NAME(Parent), parentReference());
     m_engine.call(pdf_array_insert, kids, page, index);
     pages().insert(pages().begin() + index, m_engine.call(pdf_to_num, page));
     storeCount();
@@ -119,6 +119,16 @@ Ref<pdf_obj> PageTree::reference(int objectNumber) const
     return referenceTo(m_engine, m_document, objectNumber);
 }
 
+/// Each page's own: MuPDF counts the holders of an object in 16 bits, and the pages of a long document that all held
+/// one would keep it alive for ever.
+Ref<pdf_obj> PageTree::parentReference() const
+{
+    pdf_obj* node = root();
+    if (!m_engine.call(pdf_is_indirect, node))
+        return m_engine.make(pdf_keep_obj, node);
+    return reference(m_engine.call(pdf_to_num, node));
+}
+
 /// Hangs every page directly under the root, so that a page's index is its place in the array that is answered.
 pdf_obj* PageTree::flatKids()
 {
@@ -127,7 +137,7 @@ pdf_obj* PageTree::flatKids()
         for (const int number : pages()) {
             const Ref<pdf_obj> page = reference(number);
             m_engine.call(pdf_flatten_inheritable_page_items, page);
-            m_engine.call(pdf_dict_put, page, PDF_NAME(Parent), root());
+            m_engine.call(pdf_dict_put, page, PDF_NAME(Parent), parentReference());
             m_engine.call(pdf_array_push, kids, page);
         }
         m_engine.call(pdf_dict_put, root(), PDF_NAME(Kids), kids);

@@ -32,6 +32,7 @@ private:
     std::vector<int>& pages();
     std::vector<int> walk() const;
     Ref<pdf_obj> reference(int objectNumber) const;
+    Ref<pdf_obj> parentReference() const;
     pdf_obj* flatKids();
     void storeCount();
     Ref<pdf_obj> copyPage(pdf_graft_map* copies, pdf_obj* page) const;

@@ -8,6 +8,7 @@
 #include "sdk/entries/siblings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
@@ -80,47 +81,86 @@ Plan planBlankPage(const Request& request)
     };
 }
 
+/// The new pages go in before the old ones go, so the old ones have to be free to go before anything changes.
 Plan planReplacement(const Request& request)
 {
     const std::optional<int> first = request.pageIndex("FromPageSrc");
     const std::optional<int> last = request.pageIndex("FromPageDst");
-    const Plan import = first && last && *first <= *last ? planImport(request, *last + 1) : Plan();
-    if (!import)
+    if (!first || !last || *first > *last)
         return {};
     const std::vector<int> oldPages = indexesOf({PageRange{*first, *last}});
+    const Plan import = planImport(request, *last + 1);
+    if (!import || !Editor::mayDeletePages(request.document, oldPages, /*pagesToCome=*/1))
+        return {};
     return [=] { return import() && request.editor.deletePages(request.document, oldPages); };
 }
 
 Plan planDeletion(const Request& request)
 {
     const std::vector<int> pages = indexesOf(request.ranges());
-    if (pages.empty() || static_cast<int>(pages.size()) == request.document.pageCount())
+    if (!Editor::mayDeletePages(request.document, pages))
         return {};
     return [=] { return request.editor.deletePages(request.document, pages); };
+}
+
+/// A quarter turn: 1 clockwise, -1 counterclockwise. Nothing for a word that names neither; none at all is clockwise.
+std::optional<int> senseOf(const QString& direction)
+{
+    const QString word = direction.trimmed();
+    const bool isAscii = std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (word.isEmpty() || (isAscii && word.compare(QLatin1String("clockwise"), Qt::CaseInsensitive) == 0))
+        return 1;
+    if (isAscii && word.compare(QLatin1String("counterclockwise"), Qt::CaseInsensitive) == 0)
+        return -1;
+    return std::nullopt;
 }
 
 Plan planRotation(const Request& request)
 {
     constexpr int kQuarterTurn = 90;
     const std::vector<int> pages = indexesOf(request.ranges());
-    const QString direction = request.items["Direction"];
+    const std::optional<int> sense = senseOf(request.items["Direction"]);
     const int degrees = request.items["Degrees"].toInt() % (4 * kQuarterTurn);
-    if (pages.empty() || degrees % kQuarterTurn != 0)
+    if (pages.empty() || !sense || degrees % kQuarterTurn != 0)
         return {};
-    const int turn = direction.isEmpty() || direction == "clockwise" ? degrees : -degrees;
     return [=] {
-        const auto rotate = [&](int index) { return pdf::rotatePage(*request.document.pdf(), index, turn); };
-        const auto failure = std::find_if_not(pages.begin(), pages.end(), rotate);
-        return showChange(request.document, failure != pages.begin()) && failure == pages.end();
+        Document& document = request.document;
+        return showChange(document, pdf::rotatePages(*document.pdf(), pages, *sense * degrees));
     };
+}
+
+/// A name without ".pdf", as the start of a file name: nothing in it leads out of a folder or hides the file.
+QString stemOf(QString name)
+{
+    const QLatin1String extension(".pdf");
+    for (QChar& c : name) {
+        if (c == '/' || c == '\\' || c.category() == QChar::Other_Control)
+            c = '_';
+    }
+    if (name.endsWith(extension, Qt::CaseInsensitive))
+        name.chop(extension.size());
+    name = name.trimmed();
+    while (name.startsWith('.'))
+        name.remove(0, 1);
+    return name;
+}
+
+/// Extracts are named after the document's file, else after its title, else with a word of their own.
+QString extractStem(const Document& document)
+{
+    constexpr char kNoName[] = "document";
+    for (const QString& name : {QFileInfo(document.path()).fileName(), document.title()}) {
+        if (QString stem = stemOf(name); !stem.isEmpty())
+            return stem;
+    }
+    return kNoName;
 }
 
 /// The pages of each file that an extraction writes, by the file's path.
 std::map<QString, std::vector<int>> extractedFiles(const Request& request)
 {
     enum Mode { kOneFile, kFileForEachRange, kFileForEachPage };
-    const QString stem =
-        QDir(request.items["ZQFolder"]).filePath(QFileInfo(request.document.path()).completeBaseName());
+    const QString stem = QDir(request.items["ZQFolder"]).filePath(extractStem(request.document));
     std::map<QString, std::vector<int>> files;
     const auto add = [&](PageRange range) {
         const QString last = range.last > range.first ? '-' + QString::number(range.last + 1) : QString();
@@ -150,11 +190,17 @@ Plan planExtraction(const Request& request)
         || std::any_of(files.begin(), files.end(), isTaken))
         return {};
     return [=] {
-        return std::all_of(files.begin(), files.end(), [&](const auto& file) {
+        const auto write = [&](const auto& file) {
             const std::unique_ptr<pdf::Document> extract = pdf::Document::create();
             return extract && extract->importPages(0, *request.document.pdf(), file.second)
                    && extract->save(file.first);
-        });
+        };
+        const auto failure = std::find_if_not(files.begin(), files.end(), write);
+        if (failure == files.end())
+            return true;
+        // Each file is written whole or not at all; a part of the extract must not pass for all of it.
+        std::for_each(files.begin(), failure, [](const auto& file) { QFile::remove(file.first); });
+        return false;
     };
 }
 

@@ -7,8 +7,9 @@ class EntryTable;
 
 /// Stands in for the action wizard: it deletes, extracts, replaces, rotates and inserts pages of the active document.
 ///
-/// With nothing changed, it refuses page numbers outside a document, deleting every page, overwriting a file, and
-/// whatever a document's permissions forbid.
+/// With nothing changed, it refuses page numbers outside a document, deleting every page or one past page 65,536, a
+/// direction other than clockwise or counterclockwise, overwriting a file, and whatever a document's permissions
+/// forbid. Extracts go into the folder named, under the document's file name, else its title, else "document".
 void bindActionWizard(EntryTable& table, Editor& editor);
 
 } // namespace devhost

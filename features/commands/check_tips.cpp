@@ -1,10 +1,14 @@
 #include "common/host_strings.h"
 #include "common/json_param.h"
 #include "common/localised_texts.h"
+#include "common/text.h"
 #include "document/services.h"
 #include "features/commands/smart_commands.h"
 #include "sdk/entries/formatting.h"
 
+#include <QString>
+
+#include <optional>
 #include <vector>
 
 namespace {
@@ -17,6 +21,24 @@ struct Question {
 std::wstring textOf(JsonParam value)
 {
     return value.as<std::wstring>().value_or(std::wstring());
+}
+
+/// True for clockwise and false for counterclockwise, in any case of their letters and with blanks around them; an
+/// absent or empty direction is clockwise. Nothing for any other, which the wizard refuses: it has no question of its
+/// own.
+std::optional<bool> isClockwise(JsonParam direction)
+{
+    if (direction.isMissing())
+        return true;
+    const std::optional<std::wstring> text = direction.as<std::wstring>();
+    if (!text)
+        return std::nullopt;
+    const std::wstring word = QString::fromStdWString(*text).trimmed().toStdWString();
+    if (word.empty() || Common::EqualNoCase(word, L"clockwise"))
+        return true;
+    if (Common::EqualNoCase(word, L"counterclockwise"))
+        return false;
+    return std::nullopt;
 }
 
 /// A command that is written in the action wizard's terms has a question of its own. The page's keywords, which are
@@ -36,9 +58,9 @@ Question questionFor(JsonParam command)
     if (name == L"ReplacePages")
         return {L"IDS_TC_REPLACE_PAGES", {text("FromPageSrc"), text("FromPageDst"), pages, text("DIText")}};
     if (name == L"RotatePages") {
-        const bool clockwise = text("Direction").empty() || text("Direction") == L"clockwise";
-        return {clockwise ? L"IDS_TC_ROTATE_PAGES_CLOCKWISE" : L"IDS_TC_ROTATE_PAGES_COUNTERCLOCKWISE",
-                {pages, text("Degrees")}};
+        if (const std::optional<bool> clockwise = isClockwise(args["Direction"]))
+            return {*clockwise ? L"IDS_TC_ROTATE_PAGES_CLOCKWISE" : L"IDS_TC_ROTATE_PAGES_COUNTERCLOCKWISE",
+                    {pages, text("Degrees")}};
     }
     if (name == L"InsertBlankPage") {
         const std::wstring count = text("InsertCount");

@@ -1,5 +1,6 @@
 #include "common/host_strings.h"
 #include "common/json_param.h"
+#include "common/json_text.h"
 #include "document/services.h"
 #include "features/commands/smart_commands.h"
 #include "sdk/entries/ribbon.h"
@@ -65,6 +66,16 @@ Item itemFor(const std::string& command, const std::string& argument, const std:
     return {argument, "text", ""}; // The value of an unknown argument is not passed on.
 }
 
+/// An array or an object goes as its JSON text, so that the wizard cannot take it for an empty value.
+std::string valueText(const Json::Value& value)
+{
+    if (!value.isArray() && !value.isObject())
+        return JsonParam(value).text();
+    std::string text = writeJson(value);
+    text.pop_back(); // The line feed.
+    return text;
+}
+
 /// Builds the elements of a command document, with one host string for all their values.
 class ElementWriter
 {
@@ -80,7 +91,7 @@ public:
         _t_ZT_XmlElement* items = HostXmlElementNew("Items");
         HostXmlElementAppendChild(root, items);
         for (const std::string& argument : args.getMemberNames())
-            addItem(items, itemFor(command, argument, JsonParam(args[argument]).text()));
+            addItem(items, itemFor(command, argument, valueText(args[argument])));
         if (command == "RotatePages")
             addItem(items, {"Degrees", "integer", "90"});
     }

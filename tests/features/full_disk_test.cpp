@@ -1,5 +1,6 @@
 // The web engine would not survive the limit that stands for a full disk, so these call the bridge's handlers directly.
 
+#include "common/localised_texts.h"
 #include "document/chat/manager.h"
 #include "document/notes.h"
 #include "document/remembered_selections.h"
@@ -145,5 +146,51 @@ TEST_P(FullDisk, ExtractsNoPages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Room, FullDisk, testing::Values(0, 300));
+
+/// A document of a short page and a long one, whose extracts a disk with room for the short one's file takes in part.
+class PartlyFullDisk : public test::HostTest
+{
+protected:
+    PartlyFullDisk()
+    {
+        CAiAsstAui::InitAui();
+        test::openWindow(desktop());
+        QStringList lines; // Numbers that differ, so that the long page's file stays the longer one when compressed.
+        for (int line = 0; line < kLongPage; ++line)
+            lines << QString::number(line * kSpread, kBase);
+        open(test::PdfBuilder().page({"Short"}).page(lines));
+        commands.InitSmartCmdFun();
+    }
+
+    std::string extract(const QString& pages, const QString& folder)
+    {
+        QDir().mkpath(scratchPath(folder));
+        const QString request = R"({"list":[{"function":"extract-page","args":{"PageIndexes":"%1","Option":"modeEach",
+            "ZQFolder":"%2"}}]})";
+        return commands.ExecuteCmd(request.arg(pages, scratchPath(folder)).toStdString());
+    }
+
+    static constexpr int kLongPage = 40;
+    static constexpr int kSpread = 7919;
+    static constexpr int kBase = 36;
+    CAsstSmartCmd commands;
+};
+
+TEST_F(PartlyFullDisk, TakesBackTheFilesOfAnExtractionThatStopsPartWay)
+{
+    extract("1", "short");
+    extract("2", "long");
+    const qint64 shortFile = QFileInfo(scratchPath("short/test_1.pdf")).size();
+    ASSERT_LT(shortFile + 100, QFileInfo(scratchPath("long/test_2.pdf")).size());
+
+    {
+        const DiskLimit limit(static_cast<rlim_t>(shortFile + 100));
+        EXPECT_THAT(extract("1-2", "out"), HasSubstr("could not be carried out"));
+    }
+    EXPECT_THAT(QDir(scratchPath("out")).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+
+    extract("1-2", "out");
+    EXPECT_THAT(QDir(scratchPath("out")).entryList(QDir::Files), ElementsAre("test_1.pdf", "test_2.pdf"));
+}
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QRect>
 #include <QTest>
 #include <QUrl>
@@ -43,6 +45,8 @@ inline void flushEvents()
 
 PRINT_THROUGH_QDEBUG(QByteArray)
 PRINT_THROUGH_QDEBUG(QColor)
+PRINT_THROUGH_QDEBUG(QJsonObject)
+PRINT_THROUGH_QDEBUG(QJsonValue)
 PRINT_THROUGH_QDEBUG(QPoint)
 PRINT_THROUGH_QDEBUG(QRect)
 PRINT_THROUGH_QDEBUG(QSize)

@@ -143,6 +143,23 @@ TEST_F(PageCommands, WhatCannotBeDoneChangesNothing)
     EXPECT_EQ(run("delete-page", args), "reason 4");
 }
 
+TEST_F(PageCommands, ADocumentClosedAsItsPagesAreToGoIsLeftAlone)
+{
+    _zk_ppoevent_callbacks_ events;
+    events.client = &editor();
+    events.OnBeforeDeletePages = [](void* editor, devhost::Document* document, _t_ZT_WordArray*) {
+        static_cast<devhost::Editor*>(editor)->close(document);
+    };
+    editor().events().add(&events);
+    for (const char* keyword : {"replace-page", "delete-page"}) {
+        SCOPED_TRACE(keyword);
+        reopen();
+        EXPECT_EQ(run(keyword, withPaths(R"({"From":2,"To":2,"PageIndexes":"2","DIText":"~/other.pdf"})")), kFailed);
+        EXPECT_EQ(editor().activeDocument(), nullptr);
+        document = nullptr;
+    }
+}
+
 TEST_F(PageCommands, ABareFileNameMeansTheFirstOpenDocumentOfThatName)
 {
     open(test::PdfBuilder().page({"First"}), "out/résumé <\"&>.pdf");
