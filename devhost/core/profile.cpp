@@ -9,12 +9,15 @@
 #include <QDir>
 #include <QSettings>
 
+#include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,39 +25,46 @@
 namespace devhost {
 namespace {
 
-/// The temporary folders of the profiles that exist. Those that are still here when the program ends go with them: Qt
-/// ends it with exit() when it loses its display, and the profiles, which live on the stack of main(), are left
-/// behind then. Plain system calls remove them, since Qt may have gone already.
-class LeftAtExit
+/// The temporary folders of the profiles that exist, and how they go: with their profiles, or when the program ends
+/// through exit() first. Qt ends it so when it loses its display, and the profiles, which live on the stack of main(),
+/// are left behind then. Plain system calls remove them, since Qt may have gone already.
+///
+/// A folder goes with what it holds and nothing else: not another folder that came to have its name, nothing that a
+/// link inside points to, and nothing of a file system mounted inside, even where that is a folder of the same one.
+class OwnFolders
 {
 public:
-    static LeftAtExit& instance()
+    static OwnFolders& instance()
     {
-        static LeftAtExit folders;
+        static OwnFolders folders;
         return folders;
     }
 
-    void add(const QString& path)
+    /// Whether the folder is there to be added.
+    bool add(const QString& path)
     {
-        struct stat status {
-        };
-        const QByteArray name = QFile::encodeName(path);
-        if (::lstat(name.constData(), &status) != 0)
-            return;
+        const std::optional<Folder> folder = Folder::at(QFile::encodeName(path).toStdString());
+        if (!folder)
+            return false;
         const std::lock_guard<std::mutex> lock(m_mutex);
-        m_folders.push_back({name.toStdString(), status.st_dev, status.st_ino});
+        m_folders.push_back(*folder);
+        return true;
     }
 
+    /// Removes the folder now, when it is still the one that was added.
     void remove(const QString& path)
     {
         const std::string name = QFile::encodeName(path).toStdString();
         const std::lock_guard<std::mutex> lock(m_mutex);
-        m_folders.erase(std::remove_if(m_folders.begin(), m_folders.end(),
-                                       [&name](const Folder& folder) { return folder.path == name; }),
-                        m_folders.end());
+        const auto found = std::find_if(m_folders.begin(), m_folders.end(),
+                                        [&name](const Folder& folder) { return folder.path == name; });
+        if (found == m_folders.end())
+            return;
+        removeIfSame(*found);
+        m_folders.erase(found);
     }
 
-    ~LeftAtExit()
+    ~OwnFolders()
     {
         // A child that was forked and ended through exit() has copies of its parent's folders, which are not its own.
         if (::getpid() != m_process)
@@ -64,36 +74,64 @@ public:
             removeIfSame(folder);
     }
 
-    Q_DISABLE_COPY_MOVE(LeftAtExit)
+    Q_DISABLE_COPY_MOVE(OwnFolders)
 
 private:
-    LeftAtExit() = default;
+    OwnFolders() = default;
 
     struct Folder {
         std::string path;
         dev_t device;
         ino_t inode;
+        std::optional<uint64_t> mount;
+
+        static std::optional<Folder> at(const std::string& path)
+        {
+            struct stat status {
+            };
+            if (::lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+                return std::nullopt;
+            return Folder{path, status.st_dev, status.st_ino, mountOf(path.c_str())};
+        }
+
+        bool isSame(const Folder& other) const { return device == other.device && inode == other.inode; }
     };
 
-    /// Nothing else that came to have the folder's name, and nothing outside it that a link inside points to.
-    static void removeIfSame(const Folder& folder)
+    /// The mount that \p path is on, which tells a folder bound inside apart from its own file system; none when the
+    /// system does not say.
+    static std::optional<uint64_t> mountOf(const char* path)
     {
-        struct stat status {
+        struct statx status {
         };
-        if (::lstat(folder.path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_dev != folder.device
-            || status.st_ino != folder.inode)
-            return;
-        constexpr int kOpenFolders = 16;
-        ::nftw(folder.path.c_str(), removeEntry, kOpenFolders, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+        if (::statx(AT_FDCWD, path, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_MNT_ID, &status) != 0
+            || !(status.stx_mask & STATX_MNT_ID))
+            return std::nullopt;
+        return status.stx_mnt_id;
     }
 
-    /// Goes on when an entry cannot be removed: the rest can.
+    static void removeIfSame(const Folder& folder)
+    {
+        const std::optional<Folder> now = Folder::at(folder.path);
+        if (!now || !now->isSame(folder))
+            return;
+        constexpr int kOpenFolders = 16;
+        t_removing = &folder;
+        ::nftw(folder.path.c_str(), removeEntry, kOpenFolders, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+        t_removing = nullptr;
+    }
+
+    /// Goes on when an entry cannot be removed: the rest can. A folder that holds a mount stays, as it cannot go.
     static int removeEntry(const char* entry, const struct stat* /*status*/, int kind, FTW* /*place*/)
     {
+        if (t_removing->mount && mountOf(entry) != t_removing->mount)
+            return 0;
         const bool isFolder = kind == FTW_DP || kind == FTW_DNR;
         [[maybe_unused]] const int failed = isFolder ? ::rmdir(entry) : ::unlink(entry);
         return 0;
     }
+
+    /// The folder that removeEntry() is removing from.
+    static inline thread_local const Folder* t_removing = nullptr;
 
     std::mutex m_mutex;
     std::vector<Folder> m_folders;
@@ -135,7 +173,8 @@ Profile::Profile(const QString& folder)
 {
     if (!m_temporaryFolder.isValid())
         throw std::runtime_error("Cannot make a temporary folder: " + m_temporaryFolder.errorString().toStdString());
-    LeftAtExit::instance().add(m_temporaryFolder.path());
+    // Qt would remove whatever has the name by then, with what is mounted inside.
+    m_temporaryFolder.setAutoRemove(!OwnFolders::instance().add(m_temporaryFolder.path()));
 
     QCoreApplication::setOrganizationName(QStringLiteral("AiAssistant"));
     QCoreApplication::setApplicationName(QStringLiteral("devhost"));
@@ -146,7 +185,7 @@ Profile::Profile(const QString& folder)
 
 Profile::~Profile()
 {
-    LeftAtExit::instance().remove(m_temporaryFolder.path());
+    OwnFolders::instance().remove(m_temporaryFolder.path());
 }
 
 void bindSettings(EntryTable& table, const Facts& facts)

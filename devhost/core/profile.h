@@ -19,7 +19,8 @@ public:
     Q_DISABLE_COPY_MOVE(Profile)
 
     /// Removed, with all that it holds, when the host ends, and when the program ends through exit() first, as Qt
-    /// ends it when it loses its display.
+    /// ends it when it loses its display. Nothing else goes with it: not another folder that has come to have its name,
+    /// nothing that a link inside points to, and nothing of a file system mounted inside.
     QString temporaryFolder() const { return m_temporaryFolder.path(); }
 
 private:
