@@ -2,6 +2,7 @@
 /// Moving items by dragging. Qt supplies the drag and its indicator; the tree moves the items itself.
 
 #include "toolkit/core/handlers.h"
+#include "toolkit/views/deletion_hold.h"
 #include "toolkit/views/tree/item_walks.h"
 #include "toolkit/views/tree/position_markers.h"
 #include "toolkit/views/tree/tree_impl.h"
@@ -130,6 +131,13 @@ std::vector<ItemRef> outermostOf(const TreeView::impl& tree, const Items& items,
 }
 
 } // namespace
+
+void TreeViewQt::startDrag(Qt::DropActions supportedActions)
+{
+    // Qt's drag runs an event loop of its own, which would carry out the deletion at once and then use the widget.
+    const DeletionHold hold(*this);
+    QTreeView::startDrag(supportedActions);
+}
 
 void TreeViewQt::dragMoveEvent(QDragMoveEvent* event)
 {

@@ -86,6 +86,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
     // drag_and_drop.cpp
+    /// A deletion of this widget or of a window that holds it, asked for with deleteLater() while the drag runs,
+    /// waits until the drag is over.
+    void startDrag(Qt::DropActions supportedActions) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

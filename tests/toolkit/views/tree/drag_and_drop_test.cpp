@@ -3,6 +3,11 @@
 
 #include "tests/toolkit/views/tree/tree_fixture.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -301,6 +306,67 @@ TEST_F(TreeDrop, DropFromAHandlerOfADropMovesTheItemsOnce)
     EXPECT_EQ(drop("A B", kOn, "D"),
               "moving(D, A B, into) moving(C, A B, after) moved(C, A B, after) moved(D, , into)");
     EXPECT_EQ(outline(), "C A B D");
+}
+
+/// Offscreen, Qt's drag ends as soon as it starts; on a display it runs an event loop, in which handlers and timers go
+/// on. This runs such a loop, which calls `inLoop`, while the view starts its drag: when Qt makes the drag, a child of
+/// the view.
+class DragLoop : public QObject
+{
+public:
+    explicit DragLoop(std::function<void()> inLoop)
+        : m_inLoop(std::move(inLoop))
+    {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const auto* added = event->type() == QEvent::ChildAdded ? static_cast<QChildEvent*>(event) : nullptr;
+        if (added && !added->child()->isWidgetType() && !std::exchange(m_ran, true)) {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                m_inLoop();
+                QTimer::singleShot(kDragMs, &loop, &QEventLoop::quit);
+            });
+            loop.exec();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kDragMs = 20;
+
+    std::function<void()> m_inLoop;
+    bool m_ran = false;
+};
+
+TEST_F(TreeDrop, WindowDeletedLaterDuringTheDragGoesOnceTheDragIsOver)
+{
+    constexpr int kHeldMs = 250;
+    fill("A B");
+    const QPoint from = label("A");
+    QElapsedTimer held;
+    press(from);
+    held.start();
+    // A drag starts only once the button has been held for a moment.
+    ASSERT_TRUE(test::waitUntil([&] { return held.elapsed() > kHeldMs; }));
+
+    bool dragged = false;
+    DragLoop loop([&] {
+        dragged = true;
+        form.window()->deleteLater();
+    });
+    view->installEventFilter(&loop);
+    // The first move readies the drag, the second starts it.
+    for (const int down : {1, 40}) {
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(0, down), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view->viewport(), &move);
+    }
+    ASSERT_TRUE(dragged);
+    ASSERT_NE(form.window(), nullptr);
+    view->removeEventFilter(&loop);
+    test::flushEvents();
+    EXPECT_EQ(form.window(), nullptr);
 }
 
 /// Where a handler deletes the tree, and the signals of a drop of A and B into D up to there.
