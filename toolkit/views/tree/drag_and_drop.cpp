@@ -8,6 +8,7 @@
 #include "toolkit/views/tree/tree_impl.h"
 
 #include <QDragMoveEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <iterator>
@@ -203,7 +204,9 @@ void TreeViewQt::dropSelection(const QPoint& point, DropIndicatorPosition positi
 void TreeViewQt::MoveTreeItems(Items& items, QStandardItem* target, bool asChild)
 {
     const auto tree = ownerImpl();
-    if (!tree || isWithin(Destination{target, asChild}.parent(), ItemSet(items.begin(), items.end())))
+    // A drop from a handler that runs while the items are on their way would move some of them twice.
+    if (!tree || tree->movingItems
+        || isWithin(Destination{target, asChild}.parent(), ItemSet(items.begin(), items.end())))
         return;
 
     // The veto and the handlers may change the list, and even remove or free items, also those that they added.
@@ -225,24 +228,27 @@ void TreeViewQt::MoveTreeItems(Items& items, QStandardItem* target, bool asChild
     QStandardItem* const newParent = Destination{target, asChild}.parent();
     const ItemRef parent = newParent;
     std::vector<ItemRef> copies;
-    for (const ItemRef& source : outermostOf(*tree, items, guards)) {
-        if (!source || parent != newParent || isWithin(newParent, {source}))
-            continue;
+    {
+        const QScopedValueRollback moving(tree->movingItems, true);
+        for (const ItemRef& source : outermostOf(*tree, items, guards)) {
+            if (!source || parent != newParent || isWithin(newParent, {source}))
+                continue;
 
-        const ItemRef copy = MoveItem(*tree, *source, newParent, copies.empty() ? reported : copies.back());
-        copies.push_back(copy);
-        if (reported == source)
-            reported = copy;
-        // Each step runs handlers, which may delete this view: of the expansion, of the copy that joins the selection
-        // and of the source's subtree that leaves it.
-        if (copies.size() == 1 && parent)
-            expand(parent->index());
-        if (copy && !isViewGone())
-            SelectItem(copy, true);
-        if (!isViewGone())
-            removeItemRow(source);
-        if (isViewGone())
-            return;
+            const ItemRef copy = MoveItem(*tree, *source, newParent, copies.empty() ? reported : copies.back());
+            copies.push_back(copy);
+            if (reported == source)
+                reported = copy;
+            // Each step runs handlers, which may delete this view: of the expansion, of the copy that joins the
+            // selection and of the source's subtree that leaves it.
+            if (copies.size() == 1 && parent)
+                expand(parent->index());
+            if (copy && !isViewGone())
+                SelectItem(copy, true);
+            if (!isViewGone())
+                removeItemRow(source);
+            if (isViewGone())
+                return;
+        }
     }
 
     Items moved;

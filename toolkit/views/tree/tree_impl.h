@@ -181,6 +181,7 @@ public:
     bool expandersShown = true;
     bool rowsDragAndDrop = false;
     bool singleRoot = false;
+    bool movingItems = false; ///< While a drop copies the dragged items and removes them.
     bool updatesEnabled = true;
 
 private:

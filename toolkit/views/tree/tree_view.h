@@ -83,7 +83,7 @@ public:
     /// that the move emits may delete the tree: the drop stops there. Qt still uses the widget after a drop by the
     /// mouse, so there it is to be deleted later, with QObject::deleteLater(). Such a deletion of the tree or of its
     /// window, asked for while the mouse drags from the tree (by the veto, say, or a timer), waits until the drag is
-    /// over.
+    /// over. A drop that a handler starts while the copies are made and the items removed does nothing.
     Signal<QStandardItem*, std::vector<QStandardItem*>&, bool> ItemsAboutToMove;
     /// Gives the copies that have replaced the dragged items. They have their text, data, picture and children only.
     Signal<QStandardItem*, std::vector<QStandardItem*>&, bool> ItemsMoved;

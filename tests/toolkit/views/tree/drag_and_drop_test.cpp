@@ -308,6 +308,33 @@ TEST_F(TreeDrop, DropFromAHandlerOfADropMovesTheItemsOnce)
     EXPECT_EQ(outline(), "C A B D");
 }
 
+TEST_F(TreeDrop, DropFromAHandlerWhileTheItemsAreOnTheirWayDoesNothing)
+{
+    // A drop of A and B into D, during which a handler drops the selection below C.
+    for (const std::string where : {"expanded", "joined", "left"}) {
+        SCOPED_TRACE(where);
+        fill("A B C D");
+        tree->SetExpanded(item("D"), false);
+        view->selectionModel()->select(index("A"), QItemSelectionModel::Select);
+        view->selectionModel()->select(index("B"), QItemSelectionModel::Select);
+        signalled();
+        bool again = true;
+        const auto dropAt = [&](const std::string& signal) {
+            if (signal == where && std::exchange(again, false))
+                view->dropSelection(label("C"), kBelow);
+        };
+        const auto expanded = tree->ItemExpanded.connect([&](auto&&...) { dropAt("expanded"); });
+        const auto selection = tree->ItemSelectionChanged.connect(
+            [&](QStandardItem* changed) { dropAt(tree->IsSelectedItem(changed) ? "joined" : "left"); });
+        view->dropSelection(label("D"), kOn);
+        EXPECT_FALSE(again);
+        EXPECT_THAT(signalled(), testing::EndsWith("moved(D, A B, into)"));
+        EXPECT_EQ(outline(), "C D(A B)");
+        tree->ItemExpanded.disconnect(expanded);
+        tree->ItemSelectionChanged.disconnect(selection);
+    }
+}
+
 /// Offscreen, Qt's drag ends as soon as it starts; on a display it runs an event loop, in which handlers and timers go
 /// on. This runs such a loop, which calls `inLoop`, while the view starts its drag: when Qt makes the drag, a child of
 /// the view.
