@@ -78,12 +78,14 @@ public:
     Signal<QStandardItem*> ItemRightClicked;
     Signal<QStandardItem*> ItemDoubleClicked;
     /// The arguments are those of a DropVeto, less the items that the veto has removed, and less those that it has
-    /// added that are not this tree's when it returns. Items that a handler adds move only if they are this tree's. A
-    /// handler that removes items of the list takes them out of it for the handlers after it. A handler of any signal
-    /// that the move emits may delete the tree: the drop stops there. Qt still uses the widget after a drop by the
-    /// mouse, so there it is to be deleted later, with QObject::deleteLater(). Such a deletion of the tree or of its
-    /// window, asked for while the mouse drags from the tree (by the veto, say, or a timer), waits until the drag is
-    /// over. A drop that a handler starts while the copies are made and the items removed does nothing.
+    /// added that are not this tree's when it returns. Items that a handler adds move only if they are this tree's. One
+    /// that the veto or a handler adds and then frees must leave the list too: a new item made at its address would
+    /// move in its place. A handler that removes items of the list takes them out of it for the handlers after it. A
+    /// handler of any signal that the move emits may delete the tree: the drop stops there. Qt still uses the widget
+    /// after a drop by the mouse, so there it is to be deleted later, with QObject::deleteLater(). Such a deletion of
+    /// the tree or of its window, asked for while the mouse drags from the tree (by the veto, say, or a timer), waits
+    /// until the drag is over. A drop that a handler starts while the copies are made and the items removed does
+    /// nothing.
     Signal<QStandardItem*, std::vector<QStandardItem*>&, bool> ItemsAboutToMove;
     /// Gives the copies that have replaced the dragged items. They have their text, data, picture and children only.
     Signal<QStandardItem*, std::vector<QStandardItem*>&, bool> ItemsMoved;
