@@ -154,8 +154,9 @@ void ObjectTable::makeIndirectIfHandled(pdf_obj* value)
         makeIndirect(*known->second);
 }
 
-/// Whatever held it directly either came with the document, and then lies in the object that MuPDF names as its
-/// parent, or was given it through a handle, and then lies under one of those.
+/// Whatever held it directly mostly lies in the object that MuPDF names as its parent, or under a handle, most likely a
+/// recent one, such as a holder that came in with it. Anything else that holds it, such as a list that two pages share
+/// while one of them holds a copy of that list, lies in an object of the document that has been read.
 void ObjectTable::referToFromHolders(pdf_obj* direct, pdf_obj* reference, int parent, int holders)
 {
     Mentions mentions(m_engine, direct, reference, holders);
@@ -163,8 +164,13 @@ void ObjectTable::referToFromHolders(pdf_obj* direct, pdf_obj* reference, int pa
         const Ref<pdf_obj> parentReference = referenceTo(m_engine, m_document, parent);
         mentions.visit(m_engine.call(pdf_resolve_indirect_chain, parentReference));
     }
-    for (std::size_t index = 0; index < m_handles.size() && !mentions.isDone(); ++index)
-        mentions.visit(m_engine.call(pdf_resolve_indirect_chain, m_handles[index]->value));
+    for (std::size_t left = m_handles.size(); left > 0 && !mentions.isDone(); --left)
+        mentions.visit(m_engine.call(pdf_resolve_indirect_chain, m_handles[left - 1]->value));
+    for (int number = 1; number < m_engine.call(pdf_xref_len, m_document) && !mentions.isDone(); ++number) {
+        const pdf_xref_entry* entry = m_engine.call(pdf_get_xref_entry, m_document, number);
+        if (entry && entry->obj)
+            mentions.visit(entry->obj);
+    }
     if (mentions.changedAnArray())
         arrayChanged();
 }

@@ -5,6 +5,7 @@
 #include "tests/support/pdf_tools.h"
 #include "tests/support/test_host.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -363,6 +364,59 @@ TEST_F(AnnotationHandles, ThatTheFileWritesIntoTheListStayTheirsOnceThePageIsDra
     const InTheFile saved = readSaved(kMark);
     ASSERT_EQ(saved.annotations.size(), 1U);
     EXPECT_EQ(saved.annotations.at(0)["/Mark"], 1);
+}
+
+TEST_F(AnnotationHandles, OfAListThatPagesShareStayTheSameOnBothOnceEitherIsDrawn)
+{
+    PdfBuilder pdf;
+    const QByteArray shared =
+        "/Annots " + QByteArray::number(pdf.object("[<</Type/Annot/Subtype/Square/Rect [0 0 9 9]>>]")) + " 0 R";
+    document = open(pdf.page().pageEntries(shared).page().pageEntries(shared));
+    Page* first = document->page(0);
+    Page* second = document->page(1);
+    devhost::pdf::Object* square = listed(first).at(0);
+    ASSERT_THAT(listed(second), ElementsAre(square));
+
+    // The first page's list becomes its own, which holds the square as the shared one does, until a draw.
+    add(first);
+    for (Page* drawn : {first, second}) {
+        EXPECT_FALSE(drawn->pdfPage()->render(1).isNull());
+        EXPECT_EQ(listed(first).at(0), square);
+        EXPECT_THAT(listed(second), ElementsAre(square));
+        EXPECT_NE(HostPageFindAnnotByDict(second, square), nullptr);
+    }
+    HostPdfDictSetInteger(square, kMark, 1);
+    const InTheFile saved = readSaved(kMark);
+    ASSERT_EQ(saved.annotations.size(), 2U);
+    EXPECT_EQ(saved.annotations.at(0)["/Mark"], 1);
+    EXPECT_EQ(saved.holdingKey, 1);
+}
+
+/// A plug-in that adds many annotations, each held by a dictionary of its own, pays for each about as much as for one
+/// that nothing else holds: the holders are not looked for among all the others.
+TEST_F(AnnotationHandles, ThatOthersHoldCostAboutAsMuchToAddAsThoseThatNoneHolds)
+{
+    constexpr int kCount = 2000;
+    constexpr qint64 kFactor = 4;
+    const auto timeAdding = [this](bool held) {
+        document = open(PdfBuilder().page(), held ? "held.pdf" : "alone.pdf");
+        Page* page = document->page(0);
+        QElapsedTimer timer;
+        timer.start();
+        for (int count = 0; count < kCount; ++count) {
+            _t_ZPD_Object* created = newAnnotation("Square");
+            if (held)
+                HostPdfDictSetElement(HostPdfDictNew(), kHeld, created, nullptr);
+            EXPECT_NE(HostPageAddAnnotFromDict(page, created, -1), nullptr);
+        }
+        EXPECT_FALSE(page->pdfPage()->render(1).isNull());
+        const qint64 elapsed = timer.elapsed();
+        EXPECT_EQ(listed(page).size(), static_cast<std::size_t>(kCount));
+        editor().close(document);
+        return elapsed;
+    };
+    const qint64 alone = timeAdding(false);
+    EXPECT_LE(timeAdding(true), kFactor * alone + kFactor);
 }
 
 } // namespace
