@@ -10,7 +10,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <map>
+#include <random>
 
 namespace {
 
@@ -417,6 +421,336 @@ TEST_F(AnnotationHandles, ThatOthersHoldCostAboutAsMuchToAddAsThoseThatNoneHolds
     };
     const qint64 alone = timeAdding(false);
     EXPECT_LE(timeAdding(true), kFactor * alone + kFactor);
+}
+
+/// Random mixes of every way that the plug-in makes, holds, copies, lists, edits and drops annotation dictionaries, in
+/// two documents, with draws, saves and reopening between; after each step the host's lists and handles are compared
+/// with a fresh read of the saved files. A seed gives the same mix each time.
+class AnnotationMixes : public AnnotationHandles
+{
+protected:
+    static constexpr char kId[] = "Id";
+    static constexpr char kStep[] = "Step";
+    static constexpr int kSlots = 3; ///< The pages: two of the first document and the other's one.
+
+    /// A handle that the plug-in keeps, and the group of objects that become a document's together.
+    struct Item {
+        _t_ZPD_Object* handle;
+        int id;
+        int group;
+        std::vector<std::pair<int, std::string>> heldBy; ///< Holders and keys.
+    };
+    struct Holder {
+        _t_ZPD_Object* handle;
+        int group;
+    };
+
+    /// What a fresh read of a saved file finds: the ids that each page lists, and the step and the number of
+    /// dictionaries of each id anywhere in the file.
+    struct FileRead {
+        std::vector<std::vector<int>> pages;
+        std::map<int, int> steps;
+        std::map<int, int> counts;
+    };
+
+    Document* documentOf(int slot) const { return slot < 2 ? document : other; }
+    Page* pageOf(int slot) const { return documentOf(slot)->page(slot < 2 ? slot : 0); }
+
+    int find(int group) { return m_parents[group] == group ? group : m_parents[group] = find(m_parents[group]); }
+    Document*& ownerOf(int group) { return m_owners[find(group)]; }
+    int newGroup(Document* owner)
+    {
+        m_parents.push_back(static_cast<int>(m_parents.size()));
+        m_owners.push_back(owner);
+        return m_parents.back();
+    }
+
+    /// The documents' own annotations and pages, under new handles, and every new object that none took.
+    void takeUpDocuments()
+    {
+        std::vector<Item> released;
+        for (const Item& item : m_items) {
+            if (!ownerOf(item.group))
+                released.push_back(item);
+        }
+        m_items = released;
+        std::vector<Holder> holders;
+        for (const Holder& holder : m_holders) {
+            if (!ownerOf(holder.group))
+                holders.push_back(holder);
+        }
+        m_holders = holders;
+        const int mine = newGroup(document);
+        const int others = newGroup(other);
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const int group = slot < 2 ? mine : others;
+            m_holders.push_back({pageOf(slot)->pdfPage()->dictionary(), group});
+            for (devhost::pdf::Object* listedOne : listed(pageOf(slot))) {
+                const int id = HostPdfDictGetInteger(listedOne, kId);
+                if (std::none_of(m_items.begin(), m_items.end(), [id](const Item& item) { return item.id == id; }))
+                    m_items.push_back({listedOne, id, group, {}});
+            }
+        }
+    }
+
+    void start(unsigned seed)
+    {
+        m_items.clear();
+        m_holders.clear();
+        m_parents.clear();
+        m_owners.clear();
+        m_expected = {};
+        m_steps.clear();
+        openDocuments(QString("mixed %1.pdf").arg(seed));
+        int id = 0;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            for (devhost::pdf::Object* listedOne : listed(pageOf(slot))) {
+                HostPdfDictSetInteger(listedOne, kId, ++id);
+                m_expected[slot].push_back(id);
+            }
+        }
+        m_nextId = id + 1;
+        takeUpDocuments();
+    }
+
+    void reopen()
+    {
+        std::array<QString, 2> paths;
+        for (Document** open : {&document, &other}) {
+            ASSERT_TRUE((*open)->save());
+            paths[open == &document ? 0 : 1] = (*open)->path();
+            editor().close(*open);
+        }
+        document = editor().open(paths[0]);
+        other = editor().open(paths[1]);
+        ASSERT_TRUE(document && other);
+        takeUpDocuments();
+    }
+
+    static std::vector<int> idsOf(Page* page)
+    {
+        std::vector<int> ids;
+        for (devhost::pdf::Object* listedOne : listed(page))
+            ids.push_back(HostPdfDictGetInteger(listedOne, kId));
+        return ids;
+    }
+
+    static FileRead readFile(Document* saved)
+    {
+        EXPECT_TRUE(saved->save());
+        EXPECT_EQ(test::pdfProblems(saved->path()), "");
+        const QJsonObject json =
+            QJsonDocument::fromJson(test::runQpdf({"--json=2", "--json-key=pages", "--json-key=qpdf", saved->path()}))
+                .object();
+        const QJsonObject objects = json["qpdf"].toArray().at(1).toObject();
+        const auto resolve = [&objects](const QJsonValue& value) {
+            const QString text = value.toString();
+            return text.endsWith(" R") ? objects["obj:" + text]["value"] : value;
+        };
+        FileRead found;
+        for (const QJsonValue page : json["pages"].toArray()) {
+            std::vector<int>& ids = found.pages.emplace_back();
+            for (const QJsonValue item : resolve(resolve(page["object"])["/Annots"]).toArray())
+                ids.push_back(resolve(item)["/Id"].toInt(-1));
+        }
+        const std::function<void(const QJsonValue&)> count = [&](const QJsonValue& value) {
+            for (const QJsonValue item : value.toArray())
+                count(item);
+            const QJsonObject object = value.toObject();
+            if (object.contains("/Id")) {
+                const int id = object["/Id"].toInt();
+                ++found.counts[id];
+                if (object.contains("/Step"))
+                    found.steps[id] = object["/Step"].toInt();
+            }
+            for (const QJsonValue member : object)
+                count(member);
+        };
+        for (const QJsonValue object : objects)
+            count(object);
+        return found;
+    }
+
+    /// The host's lists, its handles and the saved files all say what the steps so far should have made.
+    void check()
+    {
+        std::array<FileRead, 2> files{readFile(document), readFile(other)};
+        for (int slot = 0; slot < kSlots; ++slot) {
+            SCOPED_TRACE(slot);
+            Page* page = pageOf(slot);
+            const std::vector<int>& expected = m_expected[slot];
+            EXPECT_EQ(idsOf(page), expected);
+            const FileRead& file = files[slot < 2 ? 0 : 1];
+            EXPECT_EQ(file.pages.at(static_cast<std::size_t>(slot < 2 ? slot : 0)), expected);
+            for (const Item& item : m_items) {
+                const bool isListed = std::count(expected.begin(), expected.end(), item.id) > 0;
+                if (ownerOf(item.group) != documentOf(slot))
+                    continue;
+                EXPECT_EQ(HostPageFindAnnotByDict(page, item.handle) != nullptr, isListed) << item.id;
+                if (!isListed)
+                    continue;
+                EXPECT_EQ(file.counts.count(item.id) ? file.counts.at(item.id) : 0, 1) << item.id;
+                const auto step = m_steps.find(item.id);
+                const auto written = file.steps.find(item.id);
+                EXPECT_EQ(written == file.steps.end() ? 0 : written->second, step == m_steps.end() ? 0 : step->second)
+                    << item.id;
+            }
+        }
+    }
+
+    void addSomewhere(std::mt19937& random, int step)
+    {
+        Item& item = m_items[random() % m_items.size()];
+        const int slot = static_cast<int>(random() % kSlots);
+        std::vector<int>& list = m_expected[slot];
+        const int index = static_cast<int>(random() % (list.size() + 2)) - 1;
+        SCOPED_TRACE(testing::Message() << step << ": add " << item.id << " to " << slot << " at " << index);
+        _t_ZK_Annot* added = HostPageAddAnnotFromDict(pageOf(slot), item.handle, index);
+        Document*& owner = ownerOf(item.group);
+        if (owner && owner != documentOf(slot)) {
+            EXPECT_EQ(added, nullptr);
+            return;
+        }
+        owner = documentOf(slot);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(HostPageFindAnnotByDict(pageOf(slot), item.handle), added);
+        if (std::count(list.begin(), list.end(), item.id) > 0)
+            return;
+        if (index >= 0 && index < static_cast<int>(list.size()))
+            list.insert(list.begin() + index, item.id);
+        else
+            list.push_back(item.id);
+    }
+
+    void removeSomewhere(std::mt19937& random)
+    {
+        const int slot = static_cast<int>(random() % kSlots);
+        std::vector<int>& list = m_expected[slot];
+        if (list.empty())
+            return;
+        const int id = list[random() % list.size()];
+        const auto item = std::find_if(m_items.begin(), m_items.end(), [id](const Item& one) { return one.id == id; });
+        ASSERT_NE(item, m_items.end());
+        _t_ZK_Annot* found = HostPageFindAnnotByDict(pageOf(slot), item->handle);
+        ASSERT_NE(found, nullptr) << id;
+        HostPageRemoveAnnot(pageOf(slot), found, 1);
+        list.erase(std::remove(list.begin(), list.end(), id), list.end());
+    }
+
+    void holdSomewhere(std::mt19937& random)
+    {
+        if (random() % 3 == 0)
+            m_holders.push_back({HostPdfDictNew(), newGroup(nullptr)});
+        Item& item = m_items[random() % m_items.size()];
+        const int holderIndex = static_cast<int>(random() % m_holders.size());
+        const Holder& holder = m_holders[static_cast<std::size_t>(holderIndex)];
+        const std::string key = "H" + std::to_string(item.id);
+        HostPdfDictSetElement(holder.handle, key.c_str(), item.handle,
+                              ownerOf(holder.group) ? ownerOf(holder.group)->pdf() : nullptr);
+        Document*& itemOwner = ownerOf(item.group);
+        Document* holderOwner = ownerOf(holder.group);
+        const bool accepted = !itemOwner || itemOwner == holderOwner;
+        EXPECT_EQ(HostPdfDictHasKey(holder.handle, key.c_str()), accepted) << item.id;
+        if (!accepted)
+            return;
+        if (!itemOwner && !holderOwner)
+            m_parents[find(item.group)] = find(holder.group);
+        else
+            itemOwner = holderOwner;
+        item.heldBy.emplace_back(holderIndex, key);
+    }
+
+    void editSomehow(std::mt19937& random, int step)
+    {
+        Item& item = m_items[random() % m_items.size()];
+        _t_ZPD_Object* road = item.handle;
+        if (!item.heldBy.empty() && random() % 2 == 0) {
+            const auto& [holder, key] = item.heldBy[random() % item.heldBy.size()];
+            road = HostPdfDictGetDict(m_holders[static_cast<std::size_t>(holder)].handle, key.c_str());
+            EXPECT_EQ(road, item.handle) << item.id;
+        }
+        for (int slot = 0; slot < kSlots && random() % 2 == 0; ++slot) {
+            if (_t_ZK_Annot* found = HostPageFindAnnotByDict(pageOf(slot), item.handle))
+                road = dictionaryOf(found);
+        }
+        ASSERT_NE(road, nullptr);
+        HostPdfDictSetInteger(road, kStep, step);
+        m_steps[item.id] = step;
+    }
+
+    void copySomething(std::mt19937& random)
+    {
+        const Item& item = m_items[random() % m_items.size()];
+        _t_ZPD_Object* copy = HostPdfObjectClone(item.handle, true);
+        ASSERT_NE(copy, nullptr);
+        HostPdfDictSetInteger(copy, kId, m_nextId);
+        HostPdfDictRemoveKey(copy, kStep);
+        m_items.push_back({copy, m_nextId++, item.group, {}});
+    }
+
+    void run(unsigned seed, int steps)
+    {
+        std::mt19937 random(seed);
+        start(seed);
+        for (int step = 1; step <= steps && !HasFatalFailure(); ++step) {
+            const unsigned pick = random() % 100;
+            if (pick < 15) {
+                _t_ZPD_Object* created = newAnnotation("Square");
+                HostPdfDictSetInteger(created, kId, m_nextId);
+                m_items.push_back({created, m_nextId++, newGroup(nullptr), {}});
+            } else if (pick < 40) {
+                addSomewhere(random, step);
+            } else if (pick < 52) {
+                removeSomewhere(random);
+            } else if (pick < 67) {
+                holdSomewhere(random);
+            } else if (pick < 80) {
+                editSomehow(random, step);
+            } else if (pick < 85) {
+                copySomething(random);
+            } else if (pick < 97) {
+                EXPECT_FALSE(pageOf(static_cast<int>(random() % kSlots))->pdfPage()->render(1).isNull());
+            } else {
+                reopen();
+            }
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << step << ", pick " << pick);
+            check();
+        }
+        // What no document took goes into one, as nothing else would free it.
+        int left = 0;
+        const auto putAway = [&](_t_ZPD_Object* handle, int group) {
+            if (!ownerOf(group))
+                HostPdfDictSetElement(pageOf(0)->pdfPage()->dictionary(), ("Left" + std::to_string(++left)).c_str(),
+                                      handle, document->pdf());
+            ownerOf(group) = document;
+        };
+        for (const Item& item : m_items)
+            putAway(item.handle, item.group);
+        for (const Holder& holder : m_holders)
+            putAway(holder.handle, holder.group);
+    }
+
+private:
+    std::vector<Item> m_items;
+    std::vector<Holder> m_holders;
+    std::vector<int> m_parents;
+    std::vector<Document*> m_owners;
+    std::array<std::vector<int>, kSlots> m_expected;
+    std::map<int, int> m_steps;
+    int m_nextId = 1;
+};
+
+TEST_F(AnnotationMixes, AgreeWithAFreshReadOfTheSavedFilesAfterEachStep)
+{
+    constexpr int kSteps = 60;
+    for (const unsigned seed : {1U, 2U, 3U}) {
+        SCOPED_TRACE(seed);
+        run(seed, kSteps);
+        editor().close(document);
+        editor().close(other);
+        if (HasFailure())
+            break;
+    }
 }
 
 } // namespace
