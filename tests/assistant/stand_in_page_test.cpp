@@ -58,13 +58,11 @@ protected:
     /// The same for a document without a file, of which the plug-in pushes no facts.
     void activateWithoutFile(const QString& fileName, int pageCount)
     {
-        replies["getMetaData"] = replies["getDocInfo"] =
-            QString(R"({"data":{"fileName":"%1","id":"","pageCount":%2}})").arg(fileName).arg(pageCount);
+        const QJsonObject facts{{"fileName", fileName}, {"id", ""}, {"pageCount", pageCount}};
+        replies["getMetaData"] = replies["getDocInfo"] = QJsonDocument(QJsonObject{{"data", facts}}).toJson();
         push(R"({"name":"changeDoc"})");
-        page->waitUntil(QString("document.getElementById('document').innerText === '%1 · %2 page%3'")
-                            .arg(fileName)
-                            .arg(pageCount)
-                            .arg(pageCount == 1 ? "" : "s"));
+        const QString shown = QString("%1 · %2 page%3").arg(fileName).arg(pageCount).arg(pageCount == 1 ? "" : "s");
+        page->waitUntil("document.getElementById('document').innerText === " + test::WebPage::quoted(shown));
     }
 
     void ask(const QString& question)
@@ -386,6 +384,29 @@ TEST_F(StandInPage, EachDocumentWithoutAFileIsItsOwnInChatAndInTranslation)
     page->waitUntil("document.getElementById('job').hidden");
     activateWithoutFile("Scan", 1);
     EXPECT_EQ(page->run("document.getElementById('job').hidden"), true);
+}
+
+TEST_F(StandInPage, ANameOfMarkupAndQuotesIsShownAsItsTextAlone)
+{
+    const QString name = R"(<img src=x onerror="window.hurt = 1">'"</script>\ ›.pdf)";
+    replies["translateDoc"] = R"({"data":{"code":0}})";
+    open("?type=aiDialog");
+    activateWithoutFile(name, 1);
+    EXPECT_EQ(page->run("source.selectedOptions[0].innerText"), name);
+    ask("Which passage?");
+    ASSERT_TRUE(test::waitUntil([&] { return chats.size() == 1; }));
+    EXPECT_EQ(page->run("document.querySelector('.answer:last-child p').innerText"), "Reading " + name + "…");
+    answerChat(0, R"({"data":{"pages":[{"pageIndex":0,"elements":[{"rect":[1,0,0,1],"content":"Passage"}]}]}})");
+    page->waitUntil("document.querySelectorAll('.answer .reference').length === 1");
+    EXPECT_THAT(page->text(".answer p").toStdString(),
+                testing::HasSubstr(("of the 1 passage of " + name).toStdString()));
+
+    activateWithoutFile("Other", 1);
+    page->click(".answer .reference");
+    page->waitUntil("document.querySelector('.answer small').innerText === "
+                    + test::WebPage::quoted("Its text can be shown in " + name + " alone."));
+    EXPECT_EQ(page->run("document.querySelectorAll('img').length"), 0);
+    EXPECT_EQ(page->run("window.hurt === undefined"), true);
 }
 
 } // namespace
