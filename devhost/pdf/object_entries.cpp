@@ -55,13 +55,15 @@ std::string bytesOf(Object* holder, pdf_obj* value)
     return {bytes, size};
 }
 
-/// Puts \p value into \p dict, unless that would make a dictionary hold itself directly, which no writer could end.
+/// Puts \p value into \p dict, unless that would make a dictionary hold itself directly, which no writer could end. A
+/// dictionary that is held already goes in as a reference, and so do the others that hold it.
 void setElement(Object* dict, const char* key, Object* value)
 {
     pdf_obj* adopted = dict->table->adopt(*value);
     if (dict->table->holdsDirectly(adopted, on(dict, pdf_resolve_indirect_chain)))
         throw Error("A dictionary cannot hold itself");
-    on(dict, pdf_dict_puts, key, adopted);
+    dict->table->makeIndirectIfHeld(*value);
+    on(dict, pdf_dict_puts, key, value->value);
 }
 
 Object* clone(Object* object, bool resolveReferences)

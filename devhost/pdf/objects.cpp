@@ -1,5 +1,6 @@
 #include "devhost/pdf/objects.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -175,6 +176,13 @@ void ObjectTable::referToFromHolders(pdf_obj* direct, pdf_obj* reference, int pa
         arrayChanged();
 }
 
+void ObjectTable::makeIndirectIfHeld(Object& object)
+{
+    constexpr int kHandle = 1;
+    if (owns(object) && m_engine.call(pdf_is_dict, object.value) && m_engine.call(pdf_obj_refs, object.value) > kHandle)
+        makeIndirect(object);
+}
+
 bool ObjectTable::holdsDirectly(pdf_obj* value, pdf_obj* target) const
 {
     if (value == target)
@@ -199,15 +207,23 @@ pdf_obj* ObjectTable::adopt(Object& object)
         std::vector<Ref<pdf_obj>> before;
         for (const std::unique_ptr<Object>& handle : from->m_handles)
             before.push_back(m_engine.make(pdf_keep_obj, handle->value));
-        moveIn(*from, object.value);
+        Moves moves;
+        moveIn(*from, object.value, moves);
         // The others move too, such as a copy of it or a part taken out of it, or they would be no document's.
         for (std::size_t index = 0; index < before.size(); ++index) {
             if (from->m_handles[index]->value.get() == before[index].get())
-                moveIn(*from, before[index]);
+                moveIn(*from, before[index], moves);
         }
         for (std::unique_ptr<Object>& handle : from->m_handles) {
             handle->table = this;
             m_handles.push_back(std::move(handle));
+        }
+        // What two held there is one object here, which both refer to.
+        moves.made.clear();
+        constexpr int kHandleAndOneHolder = 2;
+        for (Object* shared : moves.shared) {
+            if (m_engine.call(pdf_obj_refs, shared->value) > kHandleAndOneHolder)
+                makeIndirect(*shared);
         }
     }
     return object.value;
@@ -219,31 +235,35 @@ Object* ObjectTable::add(Ref<pdf_obj> value, int number)
 }
 
 /// MuPDF ties dictionaries and arrays to a document for good, so they are made anew and their handles follow.
-Ref<pdf_obj> ObjectTable::moveIn(ObjectTable& from, pdf_obj* value)
+Ref<pdf_obj> ObjectTable::moveIn(ObjectTable& from, pdf_obj* value, Moves& moves)
 {
+    if (const auto made = moves.made.find(value); made != moves.made.end()) {
+        const auto known = m_direct.find(made->second.get());
+        if (known != m_direct.end() && m_engine.call(pdf_is_dict, value)
+            && std::find(moves.shared.begin(), moves.shared.end(), known->second) == moves.shared.end())
+            moves.shared.push_back(known->second);
+        return m_engine.make(pdf_keep_obj, made->second);
+    }
+
     Ref<pdf_obj> moved;
     if (m_engine.call(pdf_is_dict, value)) {
         moved = m_engine.make(pdf_new_dict, m_document, 0);
         for (int i = 0; i < m_engine.call(pdf_dict_len, value); ++i) {
             m_engine.call(pdf_dict_put, moved, m_engine.call(pdf_dict_get_key, value, i),
-                          moveIn(from, m_engine.call(pdf_dict_get_val, value, i)));
+                          moveIn(from, m_engine.call(pdf_dict_get_val, value, i), moves));
         }
     } else if (m_engine.call(pdf_is_array, value)) {
         moved = m_engine.make(pdf_new_array, m_document, 0);
         for (int i = 0; i < m_engine.call(pdf_array_len, value); ++i)
-            m_engine.call(pdf_array_push, moved, moveIn(from, m_engine.call(pdf_array_get, value, i)));
+            m_engine.call(pdf_array_push, moved, moveIn(from, m_engine.call(pdf_array_get, value, i), moves));
     } else {
         moved = m_engine.make(pdf_keep_obj, value);
     }
+    moves.made.emplace(value, m_engine.make(pdf_keep_obj, moved));
 
     if (const auto known = from.m_direct.find(value); known != from.m_direct.end()) {
-        Object* handle = known->second;
-        // A handle that moved before, as part of another object, leaves the place that it took then.
-        if (const auto earlier = m_direct.find(handle->value.get());
-            earlier != m_direct.end() && earlier->second == handle)
-            m_direct.erase(earlier);
-        handle->value = m_engine.make(pdf_keep_obj, moved);
-        m_direct.emplace(moved, handle);
+        known->second->value = m_engine.make(pdf_keep_obj, moved);
+        m_direct.emplace(moved, known->second);
     }
     return moved;
 }

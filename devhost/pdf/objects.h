@@ -45,6 +45,9 @@ public:
     void makeIndirect(Object& object);
     /// The same for \p value, a direct one, when it has a handle.
     void makeIndirectIfHandled(pdf_obj* value);
+    /// The same for \p object when it is a direct dictionary that something holds already, before it goes into one more
+    /// place: each place would be written with a copy of its own, and read back as another dictionary.
+    void makeIndirectIfHeld(Object& object);
     /// Whether \p target is \p value or lies in it as a direct object, which follows no reference.
     bool holdsDirectly(pdf_obj* value, pdf_obj* target) const;
 
@@ -56,13 +59,19 @@ public:
     /// Gives \p object, which is the first of a table without a document, to the plug-in until adopt() takes it.
     static Object* release(std::unique_ptr<ObjectTable> table, Object* object);
     /// The value to put into one of this table's objects for \p object. If that was released, it moves here, and so
-    /// does every other object of its table.
+    /// does every other object of its table; a dictionary that two of them held is one object of the document here.
     pdf_obj* adopt(Object& object);
 
 private:
+    /// What one adopt() has made anew, by what it was, and the handles of dictionaries that it came to more than once.
+    struct Moves {
+        std::unordered_map<pdf_obj*, Ref<pdf_obj>> made;
+        std::vector<Object*> shared;
+    };
+
     Object* add(Ref<pdf_obj> value, int number);
     void referToFromHolders(pdf_obj* direct, pdf_obj* reference, int parent, int holders);
-    Ref<pdf_obj> moveIn(ObjectTable& from, pdf_obj* value);
+    Ref<pdf_obj> moveIn(ObjectTable& from, pdf_obj* value, Moves& moves);
 
     const Engine& m_engine;
     pdf_document* m_document;

@@ -438,7 +438,7 @@ protected:
         _t_ZPD_Object* handle;
         int id;
         int group;
-        std::vector<std::pair<int, std::string>> heldBy; ///< Holders and keys.
+        std::vector<std::pair<_t_ZPD_Object*, std::string>> heldBy; ///< Holders and keys.
     };
     struct Holder {
         _t_ZPD_Object* handle;
@@ -468,18 +468,18 @@ protected:
     /// The documents' own annotations and pages, under new handles, and every new object that none took.
     void takeUpDocuments()
     {
-        std::vector<Item> released;
-        for (const Item& item : m_items) {
-            if (!ownerOf(item.group))
-                released.push_back(item);
-        }
-        m_items = released;
         std::vector<Holder> holders;
         for (const Holder& holder : m_holders) {
             if (!ownerOf(holder.group))
                 holders.push_back(holder);
         }
         m_holders = holders;
+        std::vector<Item> released;
+        for (const Item& item : m_items) {
+            if (!ownerOf(item.group))
+                released.push_back(item); // What holds it is new too, and stays.
+        }
+        m_items = released;
         const int mine = newGroup(document);
         const int others = newGroup(other);
         for (int slot = 0; slot < kSlots; ++slot) {
@@ -642,8 +642,7 @@ protected:
         if (random() % 3 == 0)
             m_holders.push_back({HostPdfDictNew(), newGroup(nullptr)});
         Item& item = m_items[random() % m_items.size()];
-        const int holderIndex = static_cast<int>(random() % m_holders.size());
-        const Holder& holder = m_holders[static_cast<std::size_t>(holderIndex)];
+        const Holder& holder = m_holders[random() % m_holders.size()];
         const std::string key = "H" + std::to_string(item.id);
         HostPdfDictSetElement(holder.handle, key.c_str(), item.handle,
                               ownerOf(holder.group) ? ownerOf(holder.group)->pdf() : nullptr);
@@ -657,7 +656,7 @@ protected:
             m_parents[find(item.group)] = find(holder.group);
         else
             itemOwner = holderOwner;
-        item.heldBy.emplace_back(holderIndex, key);
+        item.heldBy.emplace_back(holder.handle, key);
     }
 
     void editSomehow(std::mt19937& random, int step)
@@ -666,7 +665,7 @@ protected:
         _t_ZPD_Object* road = item.handle;
         if (!item.heldBy.empty() && random() % 2 == 0) {
             const auto& [holder, key] = item.heldBy[random() % item.heldBy.size()];
-            road = HostPdfDictGetDict(m_holders[static_cast<std::size_t>(holder)].handle, key.c_str());
+            road = HostPdfDictGetDict(holder, key.c_str());
             EXPECT_EQ(road, item.handle) << item.id;
         }
         for (int slot = 0; slot < kSlots && random() % 2 == 0; ++slot) {
@@ -676,6 +675,20 @@ protected:
         ASSERT_NE(road, nullptr);
         HostPdfDictSetInteger(road, kStep, step);
         m_steps[item.id] = step;
+    }
+
+    /// As the plug-in may, through the page's own list, in the place of one that it lists.
+    void replaceInAList(std::mt19937& random)
+    {
+        const int slot = static_cast<int>(random() % kSlots);
+        std::vector<int>& list = m_expected[slot];
+        const Item& item = m_items[random() % m_items.size()];
+        if (list.empty() || HostPdfObjectGetObjNum(item.handle) == 0 || ownerOf(item.group) != documentOf(slot))
+            return;
+        const std::size_t index = random() % list.size();
+        HostPdfArraySetElementRef(HostPdfDictGetArray(pageOf(slot)->pdfPage()->dictionary(), "Annots"),
+                                  static_cast<int>(index), item.handle, documentOf(slot)->pdf());
+        list[index] = item.id;
     }
 
     void copySomething(std::mt19937& random)
@@ -706,8 +719,10 @@ protected:
                 holdSomewhere(random);
             } else if (pick < 80) {
                 editSomehow(random, step);
-            } else if (pick < 85) {
+            } else if (pick < 82) {
                 copySomething(random);
+            } else if (pick < 85) {
+                replaceInAList(random);
             } else if (pick < 97) {
                 EXPECT_FALSE(pageOf(static_cast<int>(random() % kSlots))->pdfPage()->render(1).isNull());
             } else {

@@ -113,6 +113,45 @@ TEST_F(PdfObjects, ANewObjectThatMovesInTwiceLeavesNoHandleToWhatItWasBetween)
         ASSERT_NE(HostPdfObjectClone(inner, true), inner) << round;
 }
 
+/// A direct dictionary would be written once in each place that holds it, and each copy read back as another.
+TEST_F(PdfObjects, ADictionaryThatTwoHoldIsOneObjectInTheFile)
+{
+    struct Case {
+        const char* kind;
+        bool isNew; ///< Whether it is new and goes into its holders before they go into the document.
+    };
+    for (const Case& row : {Case{"one of the document", false}, Case{"a new one", true}}) {
+        SCOPED_TRACE(row.kind);
+        PdfBuilder builder;
+        builder.pages(1);
+        if (!row.isNew)
+            builder.pageEntries("/Held <</Mark 0>>");
+        const sdk::PdfDocument pdf = open(builder);
+        _t_ZPD_Object* catalog = HostPdfDocumentGetRoot(pdf);
+        _t_ZPD_Object* page = HostPdfDocumentGetPage(pdf, 0);
+        _t_ZPD_Object* held = HostPdfDictGetDict(page, "Held");
+        if (row.isNew) {
+            _t_ZPD_Object* first = HostPdfDictNew();
+            _t_ZPD_Object* second = HostPdfDictNew();
+            held = HostPdfDictNew();
+            HostPdfDictSetElement(first, "Held", held, nullptr);
+            HostPdfDictSetElement(second, "Held", held, nullptr);
+            HostPdfDictSetElement(catalog, "First", first, pdf);
+            HostPdfDictSetElement(catalog, "Second", second, pdf);
+        } else {
+            HostPdfDictSetElement(catalog, "First", held, pdf);
+            HostPdfDictSetElement(catalog, "Second", held, pdf);
+        }
+        HostPdfDictSetInteger(held, "Mark", 1);
+
+        const QString path = saved(pdf);
+        const QByteArray written = test::runQpdf({"--qdf", "--object-streams=disable", path, "-"});
+        EXPECT_EQ(written.count("/Mark 1"), 1);
+        EXPECT_EQ(written.count("/Held <<"), 0);
+        EXPECT_EQ(written.count("/Mark"), 1);
+    }
+}
+
 TEST_F(PdfObjects, NoDictionaryHoldsItselfButThroughAReference)
 {
     const sdk::PdfDocument pdf = open(PdfBuilder().pages(1));
