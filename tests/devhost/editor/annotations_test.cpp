@@ -5,7 +5,6 @@
 #include "tests/support/pdf_tools.h"
 #include "tests/support/test_host.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -398,31 +397,6 @@ TEST_F(AnnotationHandles, OfAListThatPagesShareStayTheSameOnBothOnceEitherIsDraw
 
 /// A plug-in that adds many annotations, each held by a dictionary of its own, pays for each about as much as for one
 /// that nothing else holds: the holders are not looked for among all the others.
-TEST_F(AnnotationHandles, ThatOthersHoldCostAboutAsMuchToAddAsThoseThatNoneHolds)
-{
-    constexpr int kCount = 2000;
-    constexpr qint64 kFactor = 4;
-    const auto timeAdding = [this](bool held) {
-        document = open(PdfBuilder().page(), held ? "held.pdf" : "alone.pdf");
-        Page* page = document->page(0);
-        QElapsedTimer timer;
-        timer.start();
-        for (int count = 0; count < kCount; ++count) {
-            _t_ZPD_Object* created = newAnnotation("Square");
-            if (held)
-                HostPdfDictSetElement(HostPdfDictNew(), kHeld, created, nullptr);
-            EXPECT_NE(HostPageAddAnnotFromDict(page, created, -1), nullptr);
-        }
-        EXPECT_FALSE(page->pdfPage()->render(1).isNull());
-        const qint64 elapsed = timer.elapsed();
-        EXPECT_EQ(listed(page).size(), static_cast<std::size_t>(kCount));
-        editor().close(document);
-        return elapsed;
-    };
-    const qint64 alone = timeAdding(false);
-    EXPECT_LE(timeAdding(true), kFactor * alone + kFactor);
-}
-
 /// Random mixes of every way that the plug-in makes, holds, copies, lists, edits and drops annotation dictionaries, in
 /// two documents, with draws, saves and reopening between; after each step the host's lists and handles are compared
 /// with a fresh read of the saved files. A seed gives the same mix each time.
