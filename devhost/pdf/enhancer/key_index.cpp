@@ -38,15 +38,4 @@ float RectIndex::fillLowest(Node node)
     return lowest;
 }
 
-PointIndex::PointIndex(std::vector<fz_point> points)
-    : m_points(std::move(points))
-{
-    for (std::size_t index = 0; index < m_points.size(); ++index) {
-        if (!std::isnan(m_points[index].x) && !std::isnan(m_points[index].y))
-            m_order.push_back(index);
-    }
-    std::sort(m_order.begin(), m_order.end(),
-              [this](std::size_t a, std::size_t b) { return isBefore(m_points[a], m_points[b]); });
-}
-
 } // namespace devhost::pdf

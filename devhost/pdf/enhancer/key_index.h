@@ -102,46 +102,4 @@ private:
     std::vector<float> m_lowest;      ///< By node, the bottom that reaches lowest among the rectangles under it.
 };
 
-/// Points on a page, with a way to find those near a place without a look at the others, whichever way the lines
-/// that they lie on run.
-class PointIndex
-{
-public:
-    explicit PointIndex(std::vector<fz_point> points);
-
-    /// Calls \p visit with the index of each point that lies no farther than \p reach from \p place in either
-    /// direction, until it answers true. Answers whether it did.
-    template<typename Visit>
-    bool findNear(fz_point place, float reach, Visit&& visit) const
-    {
-        if (!std::isfinite(place.x) || !std::isfinite(place.y))
-            return false;
-        // In the order of y, and of x where y is the same: one step of the search finds those near on a line across.
-        const auto first = [this](auto begin, float y, float x) {
-            return std::lower_bound(begin, m_order.end(), fz_point{x, y},
-                                    [this](std::size_t index, fz_point key) { return isBefore(m_points[index], key); });
-        };
-        for (auto point = first(m_order.begin(), place.y - reach, place.x - reach);
-             point != m_order.end() && m_points[*point].y <= place.y + reach;) {
-            const fz_point& found = m_points[*point];
-            if (found.x < place.x - reach) {
-                point = first(point, found.y, place.x - reach);
-            } else if (found.x > place.x + reach) {
-                point = first(point, std::nextafter(found.y, std::numeric_limits<float>::infinity()), -kFarthest);
-            } else if (visit(*point++)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    static constexpr float kFarthest = std::numeric_limits<float>::infinity();
-
-    static bool isBefore(fz_point a, fz_point b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
-
-    std::vector<fz_point> m_points;
-    std::vector<std::size_t> m_order; ///< Of the points whose places are numbers, by y and then x.
-};
-
 } // namespace devhost::pdf

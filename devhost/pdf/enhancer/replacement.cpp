@@ -1,7 +1,7 @@
 #include "devhost/pdf/enhancer/replacement.h"
 
 #include "devhost/pdf/document.h"
-#include "devhost/pdf/enhancer/key_index.h"
+#include "devhost/pdf/enhancer/replaced_glyphs.h"
 #include "devhost/pdf/enhancer/text_starts.h"
 #include "devhost/pdf/enhancer/typesetting.h"
 #include "devhost/pdf/objects.h"
@@ -9,9 +9,6 @@
 #include "devhost/pdf/streams.h"
 
 #include <QColor>
-
-#include <algorithm>
-#include <utility>
 
 namespace devhost::pdf {
 namespace {
@@ -36,55 +33,6 @@ QByteArray showLine(const Paragraph::Line& line, float size, fz_matrix blockToPa
     }
     return operators;
 }
-
-/// The character that MuPDF's text gives first for a glyph that the font reads as \p character: it gives a blank as a
-/// space, and a Latin ligature as its letters.
-int firstInTheText(int character)
-{
-    constexpr std::pair<int, int> kLigatures[] = {{0xFB00, 'f'}, {0xFB01, 'f'}, {0xFB02, 'f'}, {0xFB03, 'f'},
-                                                  {0xFB04, 'f'}, {0xFB05, 's'}, {0xFB06, 's'}};
-    if (character > 0 && QChar::isSpace(static_cast<uint>(character)))
-        return ' ';
-    for (const auto& [ligature, letter] : kLigatures) {
-        if (character == ligature)
-            return letter;
-    }
-    return character;
-}
-
-/// The glyphs of the texts that are set again, in the page's view.
-class ReplacedGlyphs
-{
-public:
-    ReplacedGlyphs(std::vector<PlacedGlyph> glyphs, fz_matrix pageToView)
-        : m_glyphs(std::move(glyphs))
-        , m_pageToView(pageToView)
-    {}
-
-    /// Whether the glyph that \p glyphToPage places, and that the font reads as \p character, is one of them.
-    bool cover(fz_matrix glyphToPage, int character) const
-    {
-        // A hundredth of a point: the contents and the text place a glyph alike, but for rounding.
-        constexpr float kSameOrigin = 0.01F;
-        const fz_matrix glyphToView = fz_concat(glyphToPage, m_pageToView);
-        const int inText = firstInTheText(character);
-        return m_byOrigin.findNear({glyphToView.e, glyphToView.f}, kSameOrigin,
-                                   [&](std::size_t i) { return m_glyphs[i].character == inText; });
-    }
-
-private:
-    static std::vector<fz_point> originsOf(const std::vector<PlacedGlyph>& glyphs)
-    {
-        std::vector<fz_point> origins(glyphs.size());
-        std::transform(glyphs.begin(), glyphs.end(), origins.begin(),
-                       [](const PlacedGlyph& glyph) { return glyph.origin; });
-        return origins;
-    }
-
-    std::vector<PlacedGlyph> m_glyphs;
-    PointIndex m_byOrigin{originsOf(m_glyphs)};
-    fz_matrix m_pageToView;
-};
 
 } // namespace
 
@@ -134,14 +82,14 @@ QByteArray Replacements::remainingContents(const std::vector<SetText>& texts, pd
     std::vector<PlacedGlyph> glyphs;
     for (const SetText& text : texts)
         glyphs.insert(glyphs.end(), text.block->glyphs.begin(), text.block->glyphs.end());
-    const ReplacedGlyphs replaced(std::move(glyphs), toNative(m_page.viewMatrix()));
+    ReplacedGlyphs replaced(std::move(glyphs), toNative(m_page.viewMatrix()));
 
     pdf_filter_options options{};
-    options.opaque = const_cast<ReplacedGlyphs*>(&replaced);
+    options.opaque = &replaced;
     options.text_filter = [](fz_context*, void* glyphs, int* characters, int count, fz_matrix glyph, fz_matrix toPage,
                              fz_rect) -> int {
         const int character = count > 0 ? characters[0] : FZ_REPLACEMENT_CHARACTER;
-        return static_cast<const ReplacedGlyphs*>(glyphs)->cover(fz_concat(glyph, toPage), character);
+        return static_cast<ReplacedGlyphs*>(glyphs)->cover(fz_concat(glyph, toPage), character);
     };
     options.sanitize = true;
     options.instance_forms = true; // Other pages may draw the same form.
