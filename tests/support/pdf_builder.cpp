@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace test {
 namespace {
@@ -196,8 +197,14 @@ PdfBuilder& PdfBuilder::contents(const QByteArray& operators)
 
 PdfBuilder& PdfBuilder::form(const QByteArray& operators)
 {
-    return draw(stream("/Subtype/Form/BBox [0 0 2000 2000]/Resources <</Font " + reference(Fonts) + ">>", operators),
-                "1 0 0 1 0 0 ");
+    return drawForm(operators, {});
+}
+
+PdfBuilder& PdfBuilder::intoForm()
+{
+    Page& page = m_pages.back();
+    const QByteArray xObjects = std::exchange(page.xObjects, {});
+    return drawForm(std::exchange(page.contents, {}), xObjects);
 }
 
 PdfBuilder& PdfBuilder::rotate(int degrees)
@@ -286,6 +293,14 @@ int PdfBuilder::add(const QByteArray& object)
 {
     m_objects << object;
     return m_objects.size();
+}
+
+PdfBuilder& PdfBuilder::drawForm(const QByteArray& operators, const QByteArray& xObjects)
+{
+    return draw(stream("/Subtype/Form/BBox [0 0 2000 2000]/Resources <</Font " + reference(Fonts) + "/XObject <<"
+                           + xObjects + ">>>>",
+                       operators),
+                "1 0 0 1 0 0 ");
 }
 
 PdfBuilder& PdfBuilder::draw(const QByteArray& xObject, const QByteArray& matrix)

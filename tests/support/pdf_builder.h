@@ -51,6 +51,8 @@ public:
     PdfBuilder& contents(const QByteArray& operators);
     /// Raw operators, inside a form object.
     PdfBuilder& form(const QByteArray& operators);
+    /// Puts all that the page draws so far inside a form object, which the page draws in its place.
+    PdfBuilder& intoForm();
     PdfBuilder& rotate(int degrees);
     /// Raw entries for the page's dictionary, such as "/CropBox [0 0 100 100]".
     PdfBuilder& pageEntries(const QByteArray& entries);
@@ -81,6 +83,7 @@ private:
 
     int add(const QByteArray& object);
     PdfBuilder& draw(const QByteArray& xObject, const QByteArray& matrix);
+    PdfBuilder& drawForm(const QByteArray& operators, const QByteArray& xObjects);
     QByteArray encodeBeyondAscii(const QString& text);
     QByteArray encodeGlyphs(const QStringList& clusters);
     QByteArray unicodeFont();

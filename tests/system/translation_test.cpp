@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -72,6 +73,30 @@ protected:
             for (const auto& [character, count] : test::lettersAndDigitsOf(pages[page]))
                 EXPECT_GE(translated[character], count) << "a letter or digit was lost on page " << page / 2 + 1 << ": "
                                                         << QString(character).toStdString();
+        }
+    }
+
+    /// Where the glyphs of no width lie, such as a graph's vertices drawn as dots: each is a word of its own, whose box
+    /// has no width.
+    static QVector<QPointF> dotsOf(const QVector<test::PdfWord>& words)
+    {
+        QVector<QPointF> dots;
+        for (const test::PdfWord& word : words) {
+            if (word.box.width() == 0)
+                dots.append(word.box.topLeft());
+        }
+        return dots;
+    }
+
+    /// Fails unless each of \p expected has one of \p found at its place, and there are as many of each.
+    static void expectAtTheSamePlaces(const QVector<QPointF>& found, const QVector<QPointF>& expected)
+    {
+        constexpr qreal kSamePlace = 0.01;
+        EXPECT_EQ(found.size(), expected.size());
+        for (const QPointF place : expected) {
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                                    [&](QPointF other) { return (other - place).manhattanLength() < kSamePlace; }))
+                << "nothing at " << place.x() << ", " << place.y();
         }
     }
 
@@ -212,6 +237,24 @@ TEST_F(StandInPage, TranslatesEveryLetterOfAGlyphThatStandsForSeveral)
         EXPECT_EQ(pages[translated].count("difference"), pages[translated - 1].count("difference")) << translated;
     }
     expectEveryLetterAndDigitKept(pages);
+}
+
+TEST_F(StandInPage, KeepsEveryDotAndLetterOfAFigureThatIsDrawnAsAForm)
+{
+    // The figure is an included PDF, whose vertices are glyphs of no width among its labels.
+    const QString path = scratchPath("pdflatex-figure-page.pdf");
+    ASSERT_TRUE(QFile::copy(test::fixturePath("system/typeset/pdflatex-figure-page.pdf"), path));
+    test::WebPage page = openAssistant(path);
+
+    const QStringList pages = translateAll(page);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains("[fr] Abbildung 2.8")) << pages[1].toStdString();
+    expectEveryLetterAndDigitKept(pages);
+    const QVector<QVector<test::PdfWord>> words = test::pdfPageWords(editor().activeDocument()->path());
+    ASSERT_EQ(words.size(), 2);
+    constexpr int kVertices = 28;
+    EXPECT_EQ(dotsOf(words[0]).size(), kVertices);
+    expectAtTheSamePlaces(dotsOf(words[1]), dotsOf(words[0]));
 }
 
 TEST_F(StandInPage, KeepsTheSourceWhereTheAnswerDrawsNothing)

@@ -69,34 +69,26 @@ bool fillsAGap(const fz_stext_char& character, const fz_stext_char* before, bool
     return isBlank(character) && hasWidth(character) && !isFirst && !(before && followsOn(character, *before));
 }
 
-/// The characters of a piece of a line, told apart.
-struct Glyphs {
-    std::vector<const fz_stext_char*> text;
-    std::vector<StrayGlyph> strays; ///< Those that are neither text nor blank.
-};
-
-/// The characters from \p first up to \p end, where a piece begins at the start of its line or at a letter. A glyph
-/// that moves the pen on by nothing, such as the vertex of a graph drawn as a dot, is no text, even beside letters;
-/// unless it is a mark that sits on the letter before it, as an accent may, or a further letter of the glyph before it.
-/// MuPDF gives a ligature such as "ffi", or a word that a font draws as one glyph, as its letters, the first with the
-/// glyph's width and each further one with none, where the one before it ends, in its font and size; blanks among them
-/// too. Only a piece of a line whose glyphs all have no width is no text at all.
-Glyphs glyphsIn(const fz_stext_char* first, const fz_stext_char* end)
+/// The characters from \p first up to \p end that are text, where a piece begins at the start of its line or at a
+/// letter. A glyph that moves the pen on by nothing, such as the vertex of a graph drawn as a dot, is no text, even
+/// beside letters; unless it is a mark that sits on the letter before it, as an accent may, or a further letter of the
+/// glyph before it. MuPDF gives a ligature such as "ffi", or a word that a font draws as one glyph, as its letters, the
+/// first with the glyph's width and each further one with none, where the one before it ends, in its font and size;
+/// blanks among them too. Only a piece of a line whose glyphs all have no width is no text at all.
+std::vector<const fz_stext_char*> textIn(const fz_stext_char* first, const fz_stext_char* end)
 {
-    Glyphs glyphs;
+    std::vector<const fz_stext_char*> text;
     const fz_stext_char* before = nullptr; ///< The character right before, when that is text.
     const fz_stext_char* glyph = nullptr;  ///< The same, when a character of no width may be a further letter of it.
     for (const fz_stext_char* character = first; character != end; character = character->next) {
         const bool isText =
             hasWidth(*character) || QChar::isMark(codeOf(*character)) || (glyph && followsOn(*character, *glyph));
         if (isText)
-            glyphs.text.push_back(character);
-        else if (!isBlank(*character))
-            glyphs.strays.push_back({character->origin, character->c, character->size});
+            text.push_back(character);
         glyph = isText && !fillsAGap(*character, before, character == first) ? character : nullptr;
         before = isText ? character : nullptr;
     }
-    return glyphs;
+    return text;
 }
 
 /// One of the characters in the font, size and colour that most of \p inked share, which a line's few letters in
@@ -134,7 +126,9 @@ QString textOf(const std::vector<const fz_stext_char*>& characters, const fz_ste
     return QString::fromStdWString(text).trimmed();
 }
 
-/// A block of the characters of \p line that are \p text; without text when they are blank or have no width.
+/// A block of the characters of \p line that are \p text; without text when they are blank or have no width, or when
+/// MuPDF can read none of them, as it cannot the symbols of a formula in a font that names none: a translation of them
+/// could only draw U+FFFD in their place.
 TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const std::vector<const fz_stext_char*>& text)
 {
     TextBlock block;
@@ -150,13 +144,19 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const std::ve
             inked.push_back(*character);
         }
     }
-    if (std::none_of(inked.begin(), inked.end(), [](const fz_stext_char* character) { return hasWidth(*character); }))
+    const auto isRead = [](const fz_stext_char* character) {
+        return codeOf(*character) != QChar::ReplacementCharacter;
+    };
+    if (std::none_of(inked.begin(), inked.end(), [](const fz_stext_char* character) { return hasWidth(*character); })
+        || std::none_of(inked.begin(), inked.end(), isRead))
         return block;
 
     const fz_stext_char& common = mostCommonOf(inked);
     block.style = styleOf(engine, common);
     block.toView = {line.dir.x, line.dir.y, -line.dir.y, line.dir.x, 0, 0};
 
+    for (const fz_stext_char* character : text)
+        block.glyphs.push_back({character->origin, character->c});
     const fz_matrix fromView = fz_invert_matrix(block.toView);
     for (const fz_stext_char* character : inked) {
         const fz_rect box = fz_rect_from_quad(fz_transform_quad(character->quad, fromView));
@@ -349,13 +349,13 @@ void extend(TextBlock& line, const TextBlock& piece)
     appendText(line.text, piece.text);
     line.lines.front() = fz_union_rect(line.lines.front(), piece.lines.front());
     line.baselines.x1 = piece.baselines.x1;
+    line.glyphs.insert(line.glyphs.end(), piece.glyphs.begin(), piece.glyphs.end());
 }
 
-/// MuPDF's lines, cut where they hold wide gaps, and the glyphs that are no text. MuPDF cuts at smaller gaps of its
-/// own.
-PageLines piecesOf(const Page& page)
+/// MuPDF's lines, cut where they hold wide gaps. MuPDF cuts at smaller gaps of its own.
+std::vector<TextBlock> piecesOf(const Page& page)
 {
-    PageLines pieces;
+    std::vector<TextBlock> pieces;
     const Ref<fz_stext_page> text = structuredText(page, FZ_STEXT_MEDIABOX_CLIP);
     for (const fz_stext_block* block = text->first_block; block; block = block->next) {
         if (block->type != FZ_STEXT_BLOCK_TEXT)
@@ -363,10 +363,8 @@ PageLines piecesOf(const Page& page)
         for (const fz_stext_line* line = block->u.t.first_line; line; line = line->next) {
             for (const fz_stext_char* first = line->first_char; first;) {
                 const fz_stext_char* end = nextPieceOf(*line, first);
-                const Glyphs glyphs = glyphsIn(first, end);
-                if (TextBlock found = blockOf(page.engine(), *line, glyphs.text); !found.text.isEmpty())
-                    pieces.lines.push_back(std::move(found));
-                pieces.strays.insert(pieces.strays.end(), glyphs.strays.begin(), glyphs.strays.end());
+                if (TextBlock found = blockOf(page.engine(), *line, textIn(first, end)); !found.text.isEmpty())
+                    pieces.push_back(std::move(found));
                 first = end;
             }
         }
@@ -390,17 +388,17 @@ void appendText(QString& text, const QString& next)
     text += spaced ? ' ' + next : next;
 }
 
-PageLines findLines(const Page& page)
+std::vector<TextBlock> findLines(const Page& page)
 {
-    PageLines found = piecesOf(page);
-    const Pieces pieces{std::exchange(found.lines, {})};
+    const Pieces pieces{piecesOf(page)};
+    std::vector<TextBlock> lines;
     for (std::size_t i = 0; i < pieces.pieces.size(); ++i) {
-        if (!found.lines.empty() && goesOn(pieces, found.lines.back(), i))
-            extend(found.lines.back(), pieces.pieces[i]);
+        if (!lines.empty() && goesOn(pieces, lines.back(), i))
+            extend(lines.back(), pieces.pieces[i]);
         else
-            found.lines.push_back(pieces.pieces[i]);
+            lines.push_back(pieces.pieces[i]);
     }
-    return found;
+    return lines;
 }
 
 } // namespace devhost::pdf

@@ -14,16 +14,9 @@ inline constexpr float kWidestLineStep = 1.7F;
 inline constexpr float kLeastAscent = 0.6F;
 inline constexpr float kLeastDescent = 0.2F;
 
-/// What a page's text is made of.
-struct PageLines {
-    /// Each a block of one line, in the order in which they are drawn, without strays.
-    std::vector<TextBlock> lines;
-    std::vector<StrayGlyph> strays;
-};
-
-/// The page's lines, and the glyphs that are no text. MuPDF cuts a line at each wide gap, as justified text has them;
-/// here a line is whole. Throws Error.
-PageLines findLines(const Page& page);
+/// The page's lines, each a block of one line, in the order in which they are drawn. MuPDF cuts a line at each wide
+/// gap, as justified text has them; here a line is whole. Glyphs that are no text are in none. Throws Error.
+std::vector<TextBlock> findLines(const Page& page);
 
 /// Whether the two run in the same direction.
 bool isAlong(const TextBlock& block, const TextBlock& line);

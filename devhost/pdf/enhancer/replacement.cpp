@@ -1,16 +1,14 @@
 #include "devhost/pdf/enhancer/replacement.h"
 
 #include "devhost/pdf/document.h"
-#include "devhost/pdf/enhancer/key_index.h"
+#include "devhost/pdf/enhancer/replaced_glyphs.h"
+#include "devhost/pdf/enhancer/text_starts.h"
 #include "devhost/pdf/enhancer/typesetting.h"
 #include "devhost/pdf/objects.h"
 #include "devhost/pdf/page.h"
 #include "devhost/pdf/streams.h"
 
 #include <QColor>
-
-#include <algorithm>
-#include <cmath>
 
 namespace devhost::pdf {
 namespace {
@@ -35,56 +33,6 @@ QByteArray showLine(const Paragraph::Line& line, float size, fz_matrix blockToPa
     }
     return operators;
 }
-
-/// MuPDF's filter carries the moves of a text that it removed over into the next text object, unless that sets a
-/// matrix.
-void beginTextsAtTheOrigin(pdf_processor& filter)
-{
-    static const auto beginText = filter.op_BT;
-    filter.op_BT = [](fz_context* context, pdf_processor* self) {
-        beginText(context, self);
-        self->op_Tm(context, self, 1, 0, 0, 1, 0, 0);
-    };
-}
-
-/// The lines whose text is replaced, in the page's view, and the strays among them, which stay.
-class ReplacedLines
-{
-public:
-    ReplacedLines(std::vector<fz_rect> lines, std::vector<StrayGlyph> strays, fz_matrix pageToView)
-        : m_lines(std::move(lines))
-        , m_strays(std::move(strays))
-        , m_pageToView(pageToView)
-    {}
-
-    /// Whether the glyph that \p glyphToPage places, and that the font reads as \p character, goes with them.
-    bool cover(fz_matrix glyphToPage, int character) const
-    {
-        // The boxes of close lines overlap, but not at half the height of a small letter.
-        constexpr fz_point kInsideGlyph{0.05F, 0.3F};
-        const fz_matrix glyphToView = fz_concat(glyphToPage, m_pageToView);
-        const fz_point point = fz_transform_point(kInsideGlyph, glyphToView);
-        const bool isInLine =
-            m_lines.findIn(point.y, point.y, [&](std::size_t i) { return fz_is_point_inside_rect(point, m_lines[i]); });
-        return isInLine && !isStray({glyphToView.e, glyphToView.f}, character);
-    }
-
-private:
-    bool isStray(fz_point origin, int character) const
-    {
-        // A hundredth of a point: the contents and the text place a glyph alike, but for rounding.
-        constexpr float kSameOrigin = 0.01F;
-        return m_byHeight.findIn(origin.y - kSameOrigin, origin.y + kSameOrigin, [&](std::size_t i) {
-            const StrayGlyph& stray = m_strays[i];
-            return stray.character == character && std::abs(stray.origin.x - origin.x) <= kSameOrigin;
-        });
-    }
-
-    RectIndex m_lines;
-    std::vector<StrayGlyph> m_strays;
-    KeyIndex m_byHeight{m_strays, [](const StrayGlyph& stray) { return stray.origin.y; }};
-    fz_matrix m_pageToView;
-};
 
 } // namespace
 
@@ -131,20 +79,17 @@ std::vector<Replacements::SetText> Replacements::setTexts() const
 
 QByteArray Replacements::remainingContents(const std::vector<SetText>& texts, pdf_obj* usedResources) const
 {
-    std::vector<fz_rect> lines;
-    std::vector<StrayGlyph> strays;
-    for (const SetText& text : texts) {
-        lines.insert(lines.end(), text.block->lines.begin(), text.block->lines.end());
-        strays.insert(strays.end(), text.block->strays.begin(), text.block->strays.end());
-    }
-    const ReplacedLines replaced(std::move(lines), std::move(strays), toNative(m_page.viewMatrix()));
+    std::vector<PlacedGlyph> glyphs;
+    for (const SetText& text : texts)
+        glyphs.insert(glyphs.end(), text.block->glyphs.begin(), text.block->glyphs.end());
+    ReplacedGlyphs replaced(std::move(glyphs), toNative(m_page.viewMatrix()));
 
     pdf_filter_options options{};
-    options.opaque = const_cast<ReplacedLines*>(&replaced);
-    options.text_filter = [](fz_context*, void* lines, int* characters, int count, fz_matrix glyph, fz_matrix toPage,
+    options.opaque = &replaced;
+    options.text_filter = [](fz_context*, void* glyphs, int* characters, int count, fz_matrix glyph, fz_matrix toPage,
                              fz_rect) -> int {
         const int character = count > 0 ? characters[0] : FZ_REPLACEMENT_CHARACTER;
-        return static_cast<const ReplacedLines*>(lines)->cover(fz_concat(glyph, toPage), character);
+        return static_cast<ReplacedGlyphs*>(glyphs)->cover(fz_concat(glyph, toPage), character);
     };
     options.sanitize = true;
     options.instance_forms = true; // Other pages may draw the same form.
@@ -156,7 +101,7 @@ QByteArray Replacements::remainingContents(const std::vector<SetText>& texts, pd
     const Ref<pdf_processor> filter =
         engine.make(pdf_new_filter_processor, m_page.document()->native(), writer, m_page.resources(), usedResources,
                     kNoStructure, fz_identity, &options);
-    beginTextsAtTheOrigin(*filter);
+    const TextStarts starts(*m_page.document(), *filter);
     m_page.processContents(filter);
     engine.call(pdf_close_processor, writer);
     return bytesOf(*buffer);

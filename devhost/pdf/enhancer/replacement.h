@@ -15,9 +15,10 @@ public:
     /// The page does not change until write().
     void add(const TextBlock& block, const QString& text);
 
-    /// Gives the page new contents, without the text of those blocks and with the new texts on top. Pictures and
-    /// drawings stay, and so does whatever other pages share with it. A block whose new text cannot be set legibly in
-    /// its place keeps its own. Throws Error, and the page is then as it was.
+    /// Gives the page new contents, without the glyphs of those blocks and with the new texts on top. Pictures,
+    /// drawings and every other glyph stay where they were drawn, also inside forms, and so does whatever other pages
+    /// share with it. A block whose new text cannot be set legibly in its place keeps its own. Throws Error, and the
+    /// page is then as it was.
     void write() const;
 
 private:

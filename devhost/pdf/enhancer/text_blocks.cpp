@@ -53,6 +53,7 @@ void append(TextBlock& block, const TextBlock& line)
 {
     appendLine(block.text, line.text);
     block.lines.push_back(line.lines.front());
+    block.glyphs.insert(block.glyphs.end(), line.glyphs.begin(), line.glyphs.end());
     block.baselines = {std::min(block.baselines.x0, line.baselines.x0), block.baselines.y0,
                        std::max(block.baselines.x1, line.baselines.x1), line.baselines.y1};
 }
@@ -117,38 +118,11 @@ private:
     RectIndex m_cores;
 };
 
-/// Gives each block the strays that a new text in its place might take for its own: those that lie within their size of
-/// one of its lines.
-void addStrays(std::vector<TextBlock>& blocks, const std::vector<StrayGlyph>& strays)
-{
-    std::vector<fz_rect> reaches(strays.size());
-    std::transform(strays.begin(), strays.end(), reaches.begin(), [](const StrayGlyph& stray) {
-        const fz_point& origin = stray.origin;
-        return fz_expand_rect({origin.x, origin.y, origin.x, origin.y}, std::abs(stray.size));
-    });
-    const RectIndex byReach(std::move(reaches));
-    for (TextBlock& block : blocks) {
-        std::vector<std::size_t> near;
-        for (const fz_rect& line : block.lines) {
-            byReach.findIn(line.y0, line.y1, [&](std::size_t index) {
-                if (byReach[index].x0 <= line.x1 && byReach[index].x1 >= line.x0)
-                    near.push_back(index);
-                return false;
-            });
-        }
-        std::sort(near.begin(), near.end());
-        near.erase(std::unique(near.begin(), near.end()), near.end());
-        for (const std::size_t index : near)
-            block.strays.push_back(strays[index]);
-    }
-}
-
 } // namespace
 
 std::vector<TextBlock> findTextBlocks(const Page& page)
 {
-    const PageLines found = findLines(page);
-    const std::vector<TextBlock>& lines = found.lines;
+    const std::vector<TextBlock> lines = findLines(page);
     const Cores cores(lines);
 
     // The new texts are set inside the union of their lines' cores, so no two of these may meet.
@@ -169,7 +143,6 @@ std::vector<TextBlock> findTextBlocks(const Page& page)
             isCrowded = cores.meetOthers(area, i, i);
         }
     }
-    addStrays(blocks, found.strays);
     return blocks;
 }
 

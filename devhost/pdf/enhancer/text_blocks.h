@@ -17,12 +17,10 @@ struct TextStyle {
     int color = 0; ///< 0xRRGGBB.
 };
 
-/// A glyph that is no text, such as the vertex of a graph drawn as a dot of no width. It stays where it is, also when
-/// the text around it is replaced.
-struct StrayGlyph {
+/// A glyph as the contents draw it.
+struct PlacedGlyph {
     fz_point origin{}; ///< In the page's view.
-    int character = 0; ///< As MuPDF reads it from the font, in the contents as in the text.
-    float size = 0;
+    int character = 0; ///< As MuPDF reads it from the font, in the contents as in the text; of several, the first.
 };
 
 /// Lines that belong together: a paragraph, a heading or the cell of a table.
@@ -39,8 +37,9 @@ struct TextBlock {
     /// From the left edge and the first baseline to the right edge and the last baseline, in the block's own space.
     fz_rect baselines = fz_empty_rect;
 
-    /// Those near its lines, which a new text in its place leaves where they are.
-    std::vector<StrayGlyph> strays;
+    /// Those that draw its text, and that a new text in its place takes the place of. Any other glyph stays, however
+    /// near: one that is no text, such as the vertex of a graph drawn as a dot of no width, or that of another text.
+    std::vector<PlacedGlyph> glyphs;
 };
 
 /// The page's visible text, in the order in which it is drawn. Throws Error.

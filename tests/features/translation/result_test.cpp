@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <utility>
@@ -64,6 +65,14 @@ protected:
     }
 
     QByteArray structure() { return test::runQpdf({"--qdf", resultPath(), "-"}); }
+
+    /// The box of the first of \p words that is \p text, or none.
+    static QRectF placeOf(const QVector<test::PdfWord>& words, const QString& text)
+    {
+        const auto word =
+            std::find_if(words.begin(), words.end(), [&](const test::PdfWord& w) { return w.text == text; });
+        return word == words.end() ? QRectF() : word->box;
+    }
 
     /// Opens a file that Qt's PDF writer made: each page holds one text, in its font, drawn into \p box.
     void openWrittenByQt(const std::vector<std::pair<const char*, QString>>& pages, const QRect& box, int flags = 0)
@@ -413,6 +422,66 @@ TEST_F(TranslationResult, KeepsTheSourceWhereNoGlyphOfTheAnswerLeavesInk)
         EXPECT_EQ(translatedInk == sourceInk, !isSet) << answer;
         EXPECT_EQ(result().value(1), isSet ? QString(answer) : source) << answer;
     }
+}
+
+TEST_F(TranslationResult, WhatAFormKeepsStaysWhereItsOwnOperatorsPutIt)
+{
+    // After a text that is replaced, each placed by a move of its own: a label whose answer is blank, so that it keeps
+    // its source, and the vertex of a graph drawn as a dot of no width. On the second page the form is inside another.
+    PdfBuilder pdf;
+    for (const int depth : {1, 2}) {
+        pdf.page().text("Harbour and lighthouse", {400, 285}).text("Pier", {100, 485}).dot({200, 470});
+        for (int form = 0; form < depth; ++form)
+            pdf.intoForm();
+    }
+    open(pdf);
+    translate = [](const std::string& text) { return text == "Pier" ? std::string() : "fr " + text; };
+    start("1-2");
+    answerAll();
+
+    const QStringList pages = result();
+    const QVector<QVector<test::PdfWord>> words = test::pdfPageWords(resultPath());
+    ASSERT_EQ(words.size(), 4);
+    for (const int source : {0, 2}) {
+        SCOPED_TRACE(source);
+        EXPECT_TRUE(pages[source + 1].contains("fr Harbour")) << pages[source + 1].toStdString();
+        for (const char* kept : {"Pier", "o"}) {
+            ASSERT_FALSE(placeOf(words[source], kept).isNull()) << kept;
+            EXPECT_EQ(placeOf(words[source + 1], kept), placeOf(words[source], kept)) << kept;
+        }
+    }
+}
+
+TEST_F(TranslationResult, AnIndexUnderAnExponentKeepsItsGlyphsWhereItsAnswerDoesNotFit)
+{
+    // F with the index i and the exponent -1: the index is drawn after the exponent, back under it, and so makes a line
+    // of its own inside the formula's line.
+    open(PdfBuilder()
+             .page()
+             .text("The inverse map F", {72, 700})
+             .text("-1", {172.5, 705}, 8)
+             .text("i", {172.5, 697}, 8));
+    translate = [](const std::string& text) { return text == "i" ? "indice i" : "fr " + text; };
+    start("1");
+    answerAll();
+
+    const QStringList pages = result();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[1].startsWith("fr The inverse map")) << pages[1].toStdString();
+    const QVector<QVector<test::PdfWord>> words = test::pdfPageWords(resultPath());
+    ASSERT_FALSE(placeOf(words.value(0), "i").isNull());
+    EXPECT_EQ(placeOf(words.value(1), "i"), placeOf(words.value(0), "i"));
+}
+
+TEST_F(TranslationResult, SendsNoGlyphsThatCannotBeReadAndLeavesThemAlone)
+{
+    // The sum sign of a formula, set apart from the text in a font that says of none of its glyphs what they are.
+    const QString unread(QChar::ReplacementCharacter);
+    open(PdfBuilder().page({"The sum of all terms"}).glyphs({unread}, {100, 600}, 20));
+    EXPECT_THAT(translateAsIs("1"), ElementsAre("The sum of all terms"));
+    const QVector<QVector<test::PdfWord>> words = test::pdfPageWords(resultPath());
+    ASSERT_FALSE(placeOf(words.value(0), unread).isNull());
+    EXPECT_EQ(placeOf(words.value(1), unread), placeOf(words.value(0), unread));
 }
 
 } // namespace

@@ -1,0 +1,94 @@
+#include "devhost/pdf/enhancer/text_starts.h"
+
+#include "devhost/pdf/document.h"
+
+#include <utility>
+#include <vector>
+
+namespace devhost::pdf {
+namespace {
+
+/// Forms drawn deeper than this inside each other are left as they are, so that no chain of them exhausts the stack.
+constexpr int kDeepestForms = 100;
+
+} // namespace
+
+TextStarts::TextStarts(Document& document, pdf_processor& filter)
+    : m_document(document)
+    , m_engine(document.engine())
+    , m_beginFilteredText(std::exchange(filter.op_BT, beginText<&TextStarts::m_beginFilteredText>))
+    , m_drawForm(std::exchange(filter.op_Do_form, drawForm))
+{}
+
+template<auto original>
+void TextStarts::beginText(fz_context* context, pdf_processor* processor)
+{
+    // MuPDF's errors jump out of here, so it holds nothing that has to be destroyed.
+    (current->*original)(context, processor);
+    processor->op_Tm(context, processor, 1, 0, 0, 1, 0, 0);
+}
+
+void TextStarts::drawForm(fz_context* context, pdf_processor* filter, const char* name, pdf_obj* form,
+                          pdf_obj* resources)
+{
+    pdf_obj* copy = attempt([&] {
+        pdf_obj* own = current->m_engine.call(pdf_xobject_resources, form);
+        return current->copyOf(form, own ? own : resources, 0);
+    });
+    current->m_drawForm(context, filter, name, copy ? copy : form, resources);
+}
+
+pdf_obj* TextStarts::copyOf(pdf_obj* form, pdf_obj* resources, int depth)
+{
+    const int number = m_engine.call(pdf_to_num, form);
+    if (number == 0 || depth > kDeepestForms)
+        return nullptr;
+    // Noted before the forms that it draws are copied: a form that draws itself draws itself, not its copy.
+    const auto [copy, isNew] = m_copies.try_emplace(number);
+    if (!isNew)
+        return copy->second;
+
+    const Ref<fz_buffer> contents = contentsOf(form, resources);
+    const Ref<pdf_obj> dictionary = m_engine.make(pdf_copy_dict, form);
+    for (pdf_obj* key : {PDF_NAME(Filter), PDF_NAME(DecodeParms)})
+        m_engine.call(pdf_dict_del, dictionary, key);
+    m_engine.call(pdf_dict_put, dictionary, PDF_NAME(Resources), resourcesWithCopies(resources, depth + 1));
+    copy->second = m_engine.make(pdf_add_stream, m_document.native(), contents, dictionary, false);
+    return copy->second;
+}
+
+Ref<pdf_obj> TextStarts::resourcesWithCopies(pdf_obj* resources, int depth)
+{
+    Ref<pdf_obj> copy =
+        resources ? m_engine.make(pdf_copy_dict, resources) : m_engine.make(pdf_new_dict, m_document.native(), 0);
+    pdf_obj* forms = m_engine.call(pdf_dict_get, copy, PDF_NAME(XObject));
+    if (!m_engine.call(pdf_is_dict, forms))
+        return copy;
+
+    const Ref<pdf_obj> named = m_engine.make(pdf_copy_dict, forms);
+    std::vector<std::pair<pdf_obj*, pdf_obj*>> copies;
+    for (int index = 0; index < m_engine.call(pdf_dict_len, named); ++index) {
+        pdf_obj* form = m_engine.call(pdf_dict_get_val, named, index);
+        if (!m_engine.call(pdf_name_eq, m_engine.call(pdf_dict_get, form, PDF_NAME(Subtype)), PDF_NAME(Form)))
+            continue;
+        pdf_obj* own = m_engine.call(pdf_xobject_resources, form);
+        if (pdf_obj* formCopy = attempt([&] { return copyOf(form, own ? own : resources, depth); }))
+            copies.emplace_back(m_engine.call(pdf_dict_get_key, named, index), formCopy);
+    }
+    for (const auto& [name, formCopy] : copies)
+        m_engine.call(pdf_dict_put, named, name, formCopy);
+    m_engine.call(pdf_dict_put, copy, PDF_NAME(XObject), named.get());
+    return copy;
+}
+
+Ref<fz_buffer> TextStarts::contentsOf(pdf_obj* form, pdf_obj* resources)
+{
+    Ref<fz_buffer> contents = m_engine.make(fz_new_buffer, 0);
+    const Ref<pdf_processor> writer = m_engine.make(pdf_new_buffer_processor, contents, false);
+    m_beginWrittenText = std::exchange(writer->op_BT, beginText<&TextStarts::m_beginWrittenText>);
+    m_engine.call(pdf_process_contents, writer.get(), m_document.native(), resources, form, nullptr);
+    m_engine.call(pdf_close_processor, writer.get());
+    return contents;
+}
+
+} // namespace devhost::pdf

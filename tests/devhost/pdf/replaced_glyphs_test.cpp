@@ -1,0 +1,69 @@
+#include "devhost/pdf/enhancer/replaced_glyphs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <random>
+
+namespace {
+
+using devhost::pdf::PlacedGlyph;
+using devhost::pdf::ReplacedGlyphs;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+/// Asks whether each of \p asked is covered, in their order.
+std::vector<bool> covered(ReplacedGlyphs& replaced, const std::vector<PlacedGlyph>& asked)
+{
+    std::vector<bool> answers;
+    answers.reserve(asked.size());
+    for (const PlacedGlyph& glyph : asked)
+        answers.push_back(replaced.cover({1, 0, 0, 1, glyph.origin.x, glyph.origin.y}, glyph.character));
+    return answers;
+}
+
+TEST(ReplacedGlyphs, CoverTheirGlyphsInAnyOrderAndNoneBesideThem)
+{
+    // A line across, one down the page and one at a slant, with letters on nearly the same heights, and a glyph whose
+    // place is no number.
+    std::vector<PlacedGlyph> glyphs;
+    for (int i = 0; i < 40; ++i) {
+        const auto step = static_cast<float>(i) * 6.5F;
+        glyphs.push_back({{72 + step, 700}, 'a' + i % 26});
+        glyphs.push_back({{300, 100 + step}, 'A' + i % 26});
+        glyphs.push_back({{100 + step, 400 + step}, '0' + i % 10});
+        glyphs.push_back({{72 + step, 700.004F}, '#'});
+    }
+    glyphs.push_back({{kNaN, 700}, 'n'});
+
+    std::vector<PlacedGlyph> others;
+    for (const PlacedGlyph& glyph : glyphs) {
+        others.push_back({{glyph.origin.x + 0.02F, glyph.origin.y}, glyph.character});
+        others.push_back({{glyph.origin.x, glyph.origin.y - 0.02F}, glyph.character});
+        others.push_back({glyph.origin, glyph.character + 1});
+    }
+
+    std::vector<PlacedGlyph> shuffled(glyphs.begin(), glyphs.end() - 1);
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+    for (const std::vector<PlacedGlyph>* asked : {&glyphs, &shuffled}) {
+        ReplacedGlyphs replaced(glyphs, fz_identity);
+        const std::vector<bool> answers = covered(replaced, *asked);
+        const auto firstMissed = std::find(answers.begin(), answers.end(), false) - answers.begin();
+        EXPECT_EQ(firstMissed, asked == &glyphs ? glyphs.size() - 1 : shuffled.size());
+        for (const bool answer : covered(replaced, others))
+            EXPECT_FALSE(answer);
+    }
+}
+
+TEST(ReplacedGlyphs, TakeABlankOrALigatureInTheContentsForWhatTheTextMadeOfIt)
+{
+    // MuPDF's text gives a no-break space as a space, and "ﬁ" as "f" and "i".
+    ReplacedGlyphs replaced({{{10, 10}, ' '}, {{20, 10}, 'f'}, {{20, 10}, 'i'}, {{30, 10}, 's'}}, fz_identity);
+    EXPECT_TRUE(replaced.cover({1, 0, 0, 1, 10, 10}, 0xA0));
+    EXPECT_TRUE(replaced.cover({1, 0, 0, 1, 20, 10}, 0xFB01));
+    EXPECT_TRUE(replaced.cover({1, 0, 0, 1, 30, 10}, 0xFB06));
+    EXPECT_FALSE(replaced.cover({1, 0, 0, 1, 30, 10}, 0xFB01));
+}
+
+} // namespace
