@@ -129,20 +129,55 @@ Plan planRotation(const Request& request)
     };
 }
 
-/// A name without ".pdf", as the start of a file name: nothing in it leads out of a folder or hides the file.
+/// Whether a character could change how the rest of a name reads: controls, line breaks, and the marks that turn the
+/// direction of the text or hide themselves.
+bool misleads(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// At most \p bytes of the name in UTF-8, never half a character.
+QString cutToBytes(const QString& name, int bytes)
+{
+    int length = 0;
+    for (int used = 0; length < name.size();) {
+        const int size = name.at(length).isHighSurrogate() && length + 1 < name.size() ? 2 : 1;
+        used += name.mid(length, size).toUtf8().size();
+        if (used > bytes)
+            break;
+        length += size;
+    }
+    return name.left(length);
+}
+
+/// A name without ".pdf", as the start of a file name: nothing in it leads out of a folder or hides the file, and it
+/// leaves room for the ending that each extract adds, such as "_65536-65538.pdf".
 QString stemOf(QString name)
 {
+    constexpr int kLongestFileName = 255; // In bytes, as the file systems of Linux take it.
+    constexpr int kLongestEnding = 32;    // "_", two page numbers of ten digits, "-" and ".pdf", with room to spare.
     const QLatin1String extension(".pdf");
     for (QChar& c : name) {
-        if (c == '/' || c == '\\' || c.category() == QChar::Other_Control)
+        if (c == '/' || c == '\\' || misleads(c))
             c = '_';
     }
     if (name.endsWith(extension, Qt::CaseInsensitive))
         name.chop(extension.size());
-    name = name.trimmed();
-    while (name.startsWith('.'))
-        name.remove(0, 1);
-    return name;
+    for (QString before; before != name;) {
+        before = name;
+        name = name.trimmed();
+        while (name.startsWith('.'))
+            name.remove(0, 1);
+    }
+    return cutToBytes(name, kLongestFileName - kLongestEnding);
 }
 
 /// Extracts are named after the document's file, else after its title, else with a word of their own.

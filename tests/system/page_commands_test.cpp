@@ -94,6 +94,13 @@ protected:
 
 TEST_F(BridgedPageCommands, ExtractsGoIntoTheFolderAskedForUnderANameOfTheirOwn)
 {
+    // A file system takes names of up to 255 bytes; each extract's name keeps room for its ending.
+    const std::string longestFileName = std::string(251, 'y') + ".pdf";
+    const std::string longTitle(10000, 'x');
+    std::string smileys; // Of four bytes each, and two characters of a QString.
+    for (int count = 0; count < 70; ++count)
+        smileys += "\U0001F600";
+    const auto stem = [](const char* text, int count) { return QString(text).repeated(count); };
     const struct {
         const char* file;  ///< Of the document, or null for one without a file.
         const char* title; ///< Of a document without a file.
@@ -119,10 +126,21 @@ TEST_F(BridgedPageCommands, ExtractsGoIntoTheFolderAskedForUnderANameOfTheirOwn)
         {nullptr, "a\\b\tc\x7f\n.pdf", R"({"PageIndexes":"1","ZQFolder":"~/out"})",
          {"out/a_b_c___extracted.pdf: Page 1"}},
         {nullptr, " .hidden ", R"({"PageIndexes":"1","ZQFolder":"~/out"})", {"out/hidden_extracted.pdf: Page 1"}},
+        {nullptr, ". . x", R"({"PageIndexes":"1","ZQFolder":"~/out"})", {"out/x_extracted.pdf: Page 1"}},
+        {nullptr, "evil\u202Efdp.exe", R"({"PageIndexes":"1","ZQFolder":"~/out"})",
+         {"out/evil_fdp.exe_extracted.pdf: Page 1"}},
+        {nullptr, "one\u2028two\u200Bthree", R"({"PageIndexes":"1","ZQFolder":"~/out"})",
+         {"out/one_two_three_extracted.pdf: Page 1"}},
+        {nullptr, longTitle.c_str(), R"({"PageIndexes":"1","ZQFolder":"~/out"})",
+         {"out/" + stem("x", 223) + "_extracted.pdf: Page 1"}},
+        {nullptr, smileys.c_str(), R"({"PageIndexes":"1","ZQFolder":"~/out"})",
+         {"out/" + stem("\U0001F600", 55) + "_extracted.pdf: Page 1"}},
+        {longestFileName.c_str(), "", R"({"PageIndexes":"1,2-3","Option":"modeSplit","ZQFolder":"~/out"})",
+         {"out/" + stem("y", 223) + "_1.pdf: Page 1", "out/" + stem("y", 223) + "_2-3.pdf: Page 2,Page 3"}},
         // clang-format on
     };
     for (const auto& row : cases) {
-        SCOPED_TRACE(row.file ? row.file : row.title);
+        SCOPED_TRACE(QString(row.file ? row.file : row.title).left(40).toStdString());
         editor().close(editor().activeDocument());
         QDir(scratchPath("out")).removeRecursively();
         QDir().mkpath(scratchPath("out"));
