@@ -122,10 +122,14 @@ bool Editor::deletePages(Document& document, std::vector<int> indexes)
     m_events.notify(&OrganizerEvents::OnBeforeDeletePages, &document, &words);
     if (!isOpen(&document))
         return false;
+    const int pagesBefore = document.pdf()->pageCount();
     const bool deleted =
         std::all_of(indexes.rbegin(), indexes.rend(), [&](int index) { return document.pdf()->deletePage(index); });
-    document.reloadPages();
-    document.setModified();
+    // A page tree that the engine cannot rewrite keeps every page, and the document stays as it was.
+    if (document.pdf()->pageCount() != pagesBefore) {
+        document.reloadPages();
+        document.setModified();
+    }
     m_events.notify(&OrganizerEvents::OnAfterDeletePages, &document, &words);
     return deleted;
 }

@@ -42,7 +42,8 @@ public:
     /// Null leaves no document active.
     void activate(Document* document);
 
-    /// Tells the plug-in, and deletes the pages. False, with nothing changed, when mayDeletePages() would be false.
+    /// Tells the plug-in, and deletes the pages. False, with nothing changed, when mayDeletePages() would be false;
+    /// false also when the engine cannot delete them, the document then modified only if some page went.
     bool deletePages(Document& document, std::vector<int> indexes);
     /// False when an index is outside the document or past what the plug-in's events can name, when no page would be
     /// left once \p pagesToCome more pages are in, or when the document's permissions forbid it.

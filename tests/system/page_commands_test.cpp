@@ -239,7 +239,7 @@ TEST_F(BridgedPageCommands, AReplacementThatCannotBeCarriedOutChangesNothing)
     EXPECT_TRUE(document->isModified());
 }
 
-TEST_F(BridgedPageCommands, ARotationThatReachesADamagedPageTurnsNone)
+TEST_F(BridgedPageCommands, ACommandThatReachesADamagedPageChangesNothing)
 {
     test::PdfBuilder pdf;
     // A node of the page tree that is its own parent, which whoever looks for an inherited rotation goes round.
@@ -247,12 +247,22 @@ TEST_F(BridgedPageCommands, ARotationThatReachesADamagedPageTurnsNone)
     pdf.object("<</Type/Pages/Parent " + loop + ">>");
     devhost::Document* document = open(pdf.page({"Sound"}).page({"Damaged"}).pageEntries("/Parent " + loop).pages(1));
     const std::vector<devhost::pdf::Object*> before = pageObjects(*document);
-
-    EXPECT_EQ(run("rotate-pages", R"({"PageRange":"1-3","Direction":"clockwise"})"), kFailed);
-    EXPECT_TRUE(pageObjects(*document) == before) << "The same pages in the same order";
-    for (int index = 0; index < document->pageCount(); ++index)
-        EXPECT_EQ(turnOf(*document->page(index)), "upright") << index;
-    EXPECT_FALSE(document->isModified());
+    const char* refused[][2] = {
+        {"rotate-pages", R"({"PageRange":"1-3","Direction":"clockwise"})"},
+        {"delete-page", R"({"PageIndexes":"1"})"},
+        {"delete-page", R"({"PageIndexes":"2"})"},
+        {"insert-page-with-blank", R"({"PageIndex":1,"Option":"before"})"},
+        {"insert-page-from-file", R"({"PageIndex":3,"Option":"after","DIText":"~/other.pdf"})"},
+        {"replace-page", R"({"From":1,"To":1,"DIText":"~/other.pdf"})"},
+    };
+    for (const auto& [keyword, args] : refused) {
+        SCOPED_TRACE(keyword);
+        EXPECT_EQ(run(keyword, args), kFailed);
+        EXPECT_TRUE(pageObjects(*document) == before) << "The same pages in the same order";
+        for (int index = 0; index < document->pageCount(); ++index)
+            EXPECT_EQ(turnOf(*document->page(index)), "upright") << index;
+        EXPECT_FALSE(document->isModified());
+    }
 
     EXPECT_EQ(run("rotate-pages", R"({"PageRange":"1,3","Direction":"counterclockwise"})"), kDone);
     EXPECT_EQ(turnOf(*document->page(0)), "counterclockwise");
