@@ -91,6 +91,12 @@ TEST_F(PageCommands, ExtractionWritesNewFilesAndOverwritesNone)
     EXPECT_EQ(extract("4,1", "modeOne"), kDone);
     EXPECT_EQ(extract("1-2,4", "modeSplit"), kDone);
     EXPECT_EQ(extract("all", "modeEach"), kFailed) << "The file of page 4 is there already";
+    // A link in the way stays, even one that leads nowhere.
+    ASSERT_TRUE(QFile::link(scratchPath("nowhere.pdf"), scratchPath("out/test_3.pdf")));
+    EXPECT_EQ(extract("2-3", "modeEach"), kFailed);
+    EXPECT_TRUE(QFileInfo(scratchPath("out/test_3.pdf")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(scratchPath("nowhere.pdf")));
+    ASSERT_TRUE(QFile::remove(scratchPath("out/test_3.pdf")));
     EXPECT_EQ(extract("2-3", "modeEach"), kDone);
 
     EXPECT_THAT(extracted(),
