@@ -6,6 +6,7 @@
 #include "sdk/entries/ribbon.h"
 #include "sdk/entries/siblings.h"
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -76,6 +77,18 @@ std::string valueText(const Json::Value& value)
     return text;
 }
 
+/// Whether the name or the value of an argument holds a NUL. The wizard's texts end there, so it would be asked to do
+/// something else than the page asked for.
+bool holdsNul(const Json::Value& args)
+{
+    if (!args.isObject())
+        return false;
+    const std::vector<std::string> names = args.getMemberNames();
+    return std::any_of(names.begin(), names.end(), [&args](const std::string& name) {
+        return name.find('\0') != std::string::npos || valueText(args[name]).find('\0') != std::string::npos;
+    });
+}
+
 /// Builds the elements of a command document, with one host string for all their values.
 class ElementWriter
 {
@@ -129,6 +142,8 @@ std::string CAsstSmartCmd::ActionWizardCmd(const Json::Value& command, bool chec
         return GetReturnCmdDataJson(kNeedsFile, {});
     if (!CheckFolderParamValid(text))
         return GetReturnCmdDataJson(kNeedsFolder, {});
+    if (holdsNul(JsonParam(command)["args"].value()))
+        return GetReturnCmdDataJson(kSeeTip, failedTip());
 
     const sdk::XmlElement document = ai_text2commandJson2XML(text);
     const auto examine = ActionWizardExtEntry2.in(wizard);

@@ -190,6 +190,9 @@ TEST_F(BridgedPageCommands, APageTurnsTheWayItWasAskedOrNotAtAll)
         {R"(true)", nullptr},
         {R"(["counterclockwise"])", nullptr},
         {R"({"Direction":"clockwise"})", nullptr},
+        // The wizard's texts end at a NUL, so it would read "" and "clockwise".
+        {R"("\u0000counterclockwise")", nullptr},
+        {R"("clockwise\u0000x")", nullptr},
     };
     const QString generalTip = "Run the command “rotate-pages” on the pages of this document?";
     for (const auto& [direction, turn] : cases) {

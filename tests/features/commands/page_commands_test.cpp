@@ -123,6 +123,8 @@ TEST_F(PageCommands, WhatCannotBeDoneChangesNothing)
         {"replace-page", R"({"From":1,"To":5,"DIText":"~/other.pdf"})", kFailed},
         {"replace-page", R"({"From":1,"To":1,"DestPageIndexes":"3","DIText":"~/other.pdf"})", kFailed},
         {"extract-page", R"({"PageIndexes":"1","ZQFolder":"~/other.pdf"})", kFailed},
+        {"delete-page", R"({"PageIndexes":"1\u00002"})", kFailed}, // Not page 1, where the wizard's text ends.
+        {"delete-page", R"({"PageIndexes":"1","Option\u0000":"all"})", kFailed},
 
         {"insert-page-from-file", R"({"PageIndex":1})", "reason 5"},
         {"replace-page", R"({"DIText":7})", "reason 5"},
