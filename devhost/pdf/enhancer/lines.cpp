@@ -156,7 +156,7 @@ TextBlock blockOf(const Engine& engine, const fz_stext_line& line, const std::ve
     block.toView = {line.dir.x, line.dir.y, -line.dir.y, line.dir.x, 0, 0};
 
     for (const fz_stext_char* character : text)
-        block.glyphs.push_back({character->origin, character->c});
+        block.glyphs.push_back({character->origin, character->c, character->size});
     const fz_matrix fromView = fz_invert_matrix(block.toView);
     for (const fz_stext_char* character : inked) {
         const fz_rect box = fz_rect_from_quad(fz_transform_quad(character->quad, fromView));

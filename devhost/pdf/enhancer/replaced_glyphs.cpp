@@ -13,6 +13,9 @@ namespace {
 
 /// A hundredth of a point: the contents and the text place a glyph alike, but for rounding.
 constexpr float kSameOrigin = 0.01F;
+/// A hundredth of the size: a glyph of another size in the same place, such as a large initial over the first letter of
+/// its line, is another glyph.
+constexpr float kSameSize = 0.01F;
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
 /// The character that MuPDF's text gives first for a glyph that the font reads as \p character: it gives a blank as a
@@ -35,10 +38,16 @@ bool isBefore(fz_point a, fz_point b)
     return a.y < b.y || (a.y == b.y && a.x < b.x);
 }
 
+bool isSameSize(float a, float b)
+{
+    // Endless sizes, and those that are no number, the contents and the text give alike.
+    return a == b || (std::isnan(a) && std::isnan(b)) || std::abs(a - b) <= kSameSize * std::max(a, b);
+}
+
 bool isSame(const PlacedGlyph& a, const PlacedGlyph& b)
 {
     return a.character == b.character && std::abs(a.origin.x - b.origin.x) <= kSameOrigin
-           && std::abs(a.origin.y - b.origin.y) <= kSameOrigin;
+           && std::abs(a.origin.y - b.origin.y) <= kSameOrigin && isSameSize(a.size, b.size);
 }
 
 using Iterator = std::vector<PlacedGlyph>::const_iterator;
@@ -60,7 +69,8 @@ ReplacedGlyphs::ReplacedGlyphs(std::vector<PlacedGlyph> glyphs, fz_matrix pageTo
 bool ReplacedGlyphs::cover(fz_matrix glyphToPage, int character)
 {
     const fz_matrix glyphToView = fz_concat(glyphToPage, m_pageToView);
-    const PlacedGlyph glyph{{glyphToView.e, glyphToView.f}, firstInTheText(character)};
+    const PlacedGlyph glyph{
+        {glyphToView.e, glyphToView.f}, firstInTheText(character), fz_matrix_expansion(glyphToView)};
     return std::isfinite(glyph.origin.x) && std::isfinite(glyph.origin.y) && (isNext(glyph) || isAnywhere(glyph));
 }
 

@@ -21,6 +21,7 @@ struct TextStyle {
 struct PlacedGlyph {
     fz_point origin{}; ///< In the page's view.
     int character = 0; ///< As MuPDF reads it from the font, in the contents as in the text; of several, the first.
+    float size = 0;    ///< Of its font, in the page's view.
 };
 
 /// Lines that belong together: a paragraph, a heading or the cell of a table.

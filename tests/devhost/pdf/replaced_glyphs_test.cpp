@@ -19,7 +19,8 @@ std::vector<bool> covered(ReplacedGlyphs& replaced, const std::vector<PlacedGlyp
     std::vector<bool> answers;
     answers.reserve(asked.size());
     for (const PlacedGlyph& glyph : asked)
-        answers.push_back(replaced.cover({1, 0, 0, 1, glyph.origin.x, glyph.origin.y}, glyph.character));
+        answers.push_back(
+            replaced.cover({glyph.size, 0, 0, glyph.size, glyph.origin.x, glyph.origin.y}, glyph.character));
     return answers;
 }
 
@@ -27,21 +28,26 @@ TEST(ReplacedGlyphs, CoverTheirGlyphsInAnyOrderAndNoneBesideThem)
 {
     // A line across, one down the page and one at a slant, with letters on nearly the same heights, and a glyph whose
     // place is no number.
+    constexpr float kSize = 10;
     std::vector<PlacedGlyph> glyphs;
     for (int i = 0; i < 40; ++i) {
         const auto step = static_cast<float>(i) * 6.5F;
-        glyphs.push_back({{72 + step, 700}, 'a' + i % 26});
-        glyphs.push_back({{300, 100 + step}, 'A' + i % 26});
-        glyphs.push_back({{100 + step, 400 + step}, '0' + i % 10});
-        glyphs.push_back({{72 + step, 700.004F}, '#'});
+        glyphs.push_back({{72 + step, 700}, 'a' + i % 26, kSize});
+        glyphs.push_back({{300, 100 + step}, 'A' + i % 26, kSize});
+        glyphs.push_back({{100 + step, 400 + step}, '0' + i % 10, kSize});
+        glyphs.push_back({{72 + step, 700.004F}, '#', kSize});
     }
-    glyphs.push_back({{kNaN, 700}, 'n'});
+    glyphs.push_back({{kNaN, 700}, 'n', kSize});
 
+    // Beside each, and on each the next character, or the same in another size, as a large initial over a line's first
+    // letter.
     std::vector<PlacedGlyph> others;
     for (const PlacedGlyph& glyph : glyphs) {
-        others.push_back({{glyph.origin.x + 0.02F, glyph.origin.y}, glyph.character});
-        others.push_back({{glyph.origin.x, glyph.origin.y - 0.02F}, glyph.character});
-        others.push_back({glyph.origin, glyph.character + 1});
+        others.push_back({{glyph.origin.x + 0.02F, glyph.origin.y}, glyph.character, kSize});
+        others.push_back({{glyph.origin.x, glyph.origin.y - 0.02F}, glyph.character, kSize});
+        others.push_back({glyph.origin, glyph.character + 1, kSize});
+        others.push_back({glyph.origin, glyph.character, kSize * 1.02F});
+        others.push_back({glyph.origin, glyph.character, kSize * 3});
     }
 
     std::vector<PlacedGlyph> shuffled(glyphs.begin(), glyphs.end() - 1);
@@ -59,7 +65,8 @@ TEST(ReplacedGlyphs, CoverTheirGlyphsInAnyOrderAndNoneBesideThem)
 TEST(ReplacedGlyphs, TakeABlankOrALigatureInTheContentsForWhatTheTextMadeOfIt)
 {
     // MuPDF's text gives a no-break space as a space, and "ﬁ" as "f" and "i".
-    ReplacedGlyphs replaced({{{10, 10}, ' '}, {{20, 10}, 'f'}, {{20, 10}, 'i'}, {{30, 10}, 's'}}, fz_identity);
+    ReplacedGlyphs replaced({{{10, 10}, ' ', 1}, {{20, 10}, 'f', 1}, {{20, 10}, 'i', 1}, {{30, 10}, 's', 1}},
+                            fz_identity);
     EXPECT_TRUE(replaced.cover({1, 0, 0, 1, 10, 10}, 0xA0));
     EXPECT_TRUE(replaced.cover({1, 0, 0, 1, 20, 10}, 0xFB01));
     EXPECT_TRUE(replaced.cover({1, 0, 0, 1, 30, 10}, 0xFB06));

@@ -452,6 +452,22 @@ TEST_F(TranslationResult, WhatAFormKeepsStaysWhereItsOwnOperatorsPutIt)
     }
 }
 
+TEST_F(TranslationResult, AKeptGlyphStaysUnderAReplacedOneOfTheSameCharacterInAnotherSize)
+{
+    // A large initial drawn on the first letter of its line, whose answer is blank, so that it keeps its source.
+    open(PdfBuilder().page().text("Kept apart", {72, 400}).text("K", {72, 400}, 40));
+    translate = [](const std::string& text) { return text == "K" ? std::string() : "fr " + text; };
+    start("1");
+    answerAll();
+
+    const QStringList pages = result();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains("fr Kept apart")) << pages[1].toStdString();
+    const QVector<QVector<test::PdfWord>> words = test::pdfPageWords(resultPath());
+    ASSERT_FALSE(placeOf(words.value(0), "K").isNull());
+    EXPECT_EQ(placeOf(words.value(1), "K"), placeOf(words.value(0), "K"));
+}
+
 TEST_F(TranslationResult, AnIndexUnderAnExponentKeepsItsGlyphsWhereItsAnswerDoesNotFit)
 {
     // F with the index i and the exponent -1: the index is drawn after the exponent, back under it, and so makes a line
