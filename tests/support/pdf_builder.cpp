@@ -207,6 +207,19 @@ PdfBuilder& PdfBuilder::intoForm()
     return drawForm(std::exchange(page.contents, {}), xObjects);
 }
 
+int PdfBuilder::formObject(const QByteArray& operators, const QByteArray& resources)
+{
+    const QByteArray entries = resources.isEmpty() ? QByteArray() : "/Resources <<" + resources + ">>";
+    return add(stream("/Subtype/Form/BBox [0 0 2000 2000]" + entries, operators));
+}
+
+PdfBuilder& PdfBuilder::drawObject(int number, QPointF place)
+{
+    const QByteArray name = "/X" + QByteArray::number(number) + ' ';
+    m_pages.back().xObjects += name + reference(number);
+    return contents("q 1 0 0 1 " + numbers({place.x(), place.y()}) + "cm " + name + "Do Q");
+}
+
 PdfBuilder& PdfBuilder::rotate(int degrees)
 {
     return pageEntries("/Rotate " + QByteArray::number(degrees));

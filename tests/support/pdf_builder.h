@@ -53,6 +53,11 @@ public:
     PdfBuilder& form(const QByteArray& operators);
     /// Puts all that the page draws so far inside a form object, which the page draws in its place.
     PdfBuilder& intoForm();
+    /// Adds a form object of raw operators that nothing draws until drawObject() does, and answers its number. Without
+    /// raw \p resources, such as "/Font <</F1 7 0 R>>", it takes those of whatever draws it.
+    int formObject(const QByteArray& operators, const QByteArray& resources = {});
+    /// Draws the form object \p number, named in the page's resources, moved to \p place.
+    PdfBuilder& drawObject(int number, QPointF place);
     PdfBuilder& rotate(int degrees);
     /// Raw entries for the page's dictionary, such as "/CropBox [0 0 100 100]".
     PdfBuilder& pageEntries(const QByteArray& entries);

@@ -43,18 +43,34 @@ pdf_obj* TextStarts::copyOf(pdf_obj* form, pdf_obj* resources, int depth)
     const int number = m_engine.call(pdf_to_num, form);
     if (number == 0 || depth > kDeepestForms)
         return nullptr;
-    // Noted before the forms that it draws are copied: a form that draws itself draws itself, not its copy.
-    const auto [copy, isNew] = m_copies.try_emplace(number);
+    // A form of no resources of its own is copied for each of those that it is drawn with.
+    const auto [copy, isNew] = m_copies.try_emplace({number, m_engine.call(pdf_resolve_indirect, resources)});
     if (!isNew)
         return copy->second;
 
-    const Ref<fz_buffer> contents = contentsOf(form, resources);
-    const Ref<pdf_obj> dictionary = m_engine.make(pdf_copy_dict, form);
-    for (pdf_obj* key : {PDF_NAME(Filter), PDF_NAME(DecodeParms)})
-        m_engine.call(pdf_dict_del, dictionary, key);
-    m_engine.call(pdf_dict_put, dictionary, PDF_NAME(Resources), resourcesWithCopies(resources, depth + 1));
-    copy->second = m_engine.make(pdf_add_stream, m_document.native(), contents, dictionary, false);
-    return copy->second;
+    // Its place is taken before the forms of its resources are copied: those that draw it draw its copy, as does a
+    // form that draws itself, and the resources of a form that has none of its own name the forms beside it.
+    pdf_document* document = m_document.native();
+    const int copyNumber = m_engine.call(pdf_create_object, document);
+    copy->second = m_engine.make(pdf_new_indirect, document, copyNumber, 0);
+    const bool isCopied = attempt([&] {
+        const Ref<fz_buffer> contents = contentsOf(form, resources);
+        const Ref<pdf_obj> dictionary = m_engine.make(pdf_copy_dict, form);
+        for (pdf_obj* key : {PDF_NAME(Filter), PDF_NAME(DecodeParms)})
+            m_engine.call(pdf_dict_del, dictionary, key);
+        m_engine.call(pdf_dict_put, dictionary, PDF_NAME(Resources), resourcesWithCopies(resources, depth + 1));
+        m_engine.call(pdf_update_object, document, copyNumber, dictionary.get());
+        m_engine.call(pdf_update_stream, document, copy->second.get(), contents.get(), 0);
+    });
+    if (isCopied)
+        return copy->second;
+    // Those that name it already draw it as the form is.
+    attempt([&] {
+        const Ref<fz_buffer> contents = m_engine.make(pdf_load_raw_stream, form);
+        m_engine.call(pdf_update_object, document, copyNumber, m_engine.make(pdf_copy_dict, form).get());
+        m_engine.call(pdf_update_stream, document, copy->second.get(), contents.get(), 1);
+    });
+    return nullptr;
 }
 
 Ref<pdf_obj> TextStarts::resourcesWithCopies(pdf_obj* resources, int depth)

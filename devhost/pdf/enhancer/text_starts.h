@@ -6,6 +6,7 @@
 #include <QScopedValueRollback>
 
 #include <map>
+#include <utility>
 
 namespace devhost::pdf {
 
@@ -32,8 +33,8 @@ private:
     static void drawForm(fz_context* context, pdf_processor* filter, const char* name, pdf_obj* form,
                          pdf_obj* resources);
 
-    /// Made once for each form, and null where none can be made. \p resources are those of the form, or when it has
-    /// none, those that it is drawn with.
+    /// Made once for each form and its resources, and null where none can be made. \p resources are those of the form,
+    /// or when it has none, those that it is drawn with.
     pdf_obj* copyOf(pdf_obj* form, pdf_obj* resources, int depth);
     /// A copy of \p resources that names a copy of each form where they name the form.
     Ref<pdf_obj> resourcesWithCopies(pdf_obj* resources, int depth);
@@ -49,7 +50,7 @@ private:
     decltype(pdf_processor::op_BT) m_beginFilteredText;
     decltype(pdf_processor::op_BT) m_beginWrittenText = nullptr;
     decltype(pdf_processor::op_Do_form) m_drawForm;
-    std::map<int, Ref<pdf_obj>> m_copies; ///< By the number of the form.
+    std::map<std::pair<int, pdf_obj*>, Ref<pdf_obj>> m_copies; ///< By the number of the form, and its resources.
 };
 
 } // namespace devhost::pdf

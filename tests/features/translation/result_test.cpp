@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <utility>
 
@@ -65,6 +66,17 @@ protected:
     }
 
     QByteArray structure() { return test::runQpdf({"--qdf", resultPath(), "-"}); }
+
+    /// The boxes of those of \p words that are \p text.
+    static QVector<QRectF> placesOf(const QVector<test::PdfWord>& words, const QString& text)
+    {
+        QVector<QRectF> places;
+        for (const test::PdfWord& word : words) {
+            if (word.text == text)
+                places << word.box;
+        }
+        return places;
+    }
 
     /// The box of the first of \p words that is \p text, or none.
     static QRectF placeOf(const QVector<test::PdfWord>& words, const QString& text)
@@ -434,20 +446,32 @@ TEST_F(TranslationResult, WhatAFormKeepsStaysWhereItsOwnOperatorsPutIt)
         for (int form = 0; form < depth; ++form)
             pdf.intoForm();
     }
+    // On the third, a form of no resources of its own, drawn by the page and by a form beside it whose resources name
+    // another font: each time at the place, and in the font, of where it is drawn.
+    const int label =
+        pdf.formObject("BT /F1 12 Tf 300 100 Td (Harbour and lighthouse) Tj ET BT /F1 12 Tf 0 0 Td (Pier) Tj ET");
+    const int times = pdf.object("<</Type/Font/Subtype/Type1/BaseFont/Times-Roman>>");
+    const int frame = pdf.formObject("/L Do", "/Font <</F1 " + QByteArray::number(times) + " 0 R>>/XObject <</L "
+                                                  + QByteArray::number(label) + " 0 R>>");
+    pdf.page().drawObject(label, {100, 485}).drawObject(frame, {100, 285});
     open(pdf);
     translate = [](const std::string& text) { return text == "Pier" ? std::string() : "fr " + text; };
-    start("1-2");
+    start("1-3");
     answerAll();
 
     const QStringList pages = result();
     const QVector<QVector<test::PdfWord>> words = test::pdfPageWords(resultPath());
-    ASSERT_EQ(words.size(), 4);
-    for (const int source : {0, 2}) {
+    ASSERT_EQ(words.size(), 6);
+    for (const int source : {0, 2, 4}) {
         SCOPED_TRACE(source);
         EXPECT_TRUE(pages[source + 1].contains("fr Harbour")) << pages[source + 1].toStdString();
+        EXPECT_EQ(pages[source + 1].count("arbour"), pages[source + 1].count("fr Harbour"))
+            << pages[source + 1].toStdString();
         for (const char* kept : {"Pier", "o"}) {
-            ASSERT_FALSE(placeOf(words[source], kept).isNull()) << kept;
-            EXPECT_EQ(placeOf(words[source + 1], kept), placeOf(words[source], kept)) << kept;
+            if (source == 4 && kept == std::string("o"))
+                continue;
+            ASSERT_FALSE(placesOf(words[source], kept).isEmpty()) << kept;
+            EXPECT_EQ(placesOf(words[source + 1], kept), placesOf(words[source], kept)) << kept;
         }
     }
 }
