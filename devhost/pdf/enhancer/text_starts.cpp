@@ -73,15 +73,23 @@ pdf_obj* TextStarts::copyOf(pdf_obj* form, pdf_obj* resources, int depth)
     return nullptr;
 }
 
-Ref<pdf_obj> TextStarts::resourcesWithCopies(pdf_obj* resources, int depth)
+pdf_obj* TextStarts::resourcesWithCopies(pdf_obj* resources, int depth)
 {
-    Ref<pdf_obj> copy =
-        resources ? m_engine.make(pdf_copy_dict, resources) : m_engine.make(pdf_new_dict, m_document.native(), 0);
+    // Made once for each, as every form of no resources of its own that they name takes them too.
+    const auto [known, isNew] = m_resourceCopies.try_emplace(m_engine.call(pdf_resolve_indirect, resources));
+    if (!isNew)
+        return known->second;
+    pdf_document* document = m_document.native();
+    known->second =
+        m_engine.make(pdf_add_object, document,
+                      resources ? m_engine.make(pdf_copy_dict, resources) : m_engine.make(pdf_new_dict, document, 0));
+    pdf_obj* copy = known->second;
     pdf_obj* forms = m_engine.call(pdf_dict_get, copy, PDF_NAME(XObject));
     if (!m_engine.call(pdf_is_dict, forms))
         return copy;
 
     const Ref<pdf_obj> named = m_engine.make(pdf_copy_dict, forms);
+    m_engine.call(pdf_dict_put, copy, PDF_NAME(XObject), named.get());
     std::vector<std::pair<pdf_obj*, pdf_obj*>> copies;
     for (int index = 0; index < m_engine.call(pdf_dict_len, named); ++index) {
         pdf_obj* form = m_engine.call(pdf_dict_get_val, named, index);
@@ -93,7 +101,6 @@ Ref<pdf_obj> TextStarts::resourcesWithCopies(pdf_obj* resources, int depth)
     }
     for (const auto& [name, formCopy] : copies)
         m_engine.call(pdf_dict_put, named, name, formCopy);
-    m_engine.call(pdf_dict_put, copy, PDF_NAME(XObject), named.get());
     return copy;
 }
 

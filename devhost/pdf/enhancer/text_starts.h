@@ -36,8 +36,8 @@ private:
     /// Made once for each form and its resources, and null where none can be made. \p resources are those of the form,
     /// or when it has none, those that it is drawn with.
     pdf_obj* copyOf(pdf_obj* form, pdf_obj* resources, int depth);
-    /// A copy of \p resources that names a copy of each form where they name the form.
-    Ref<pdf_obj> resourcesWithCopies(pdf_obj* resources, int depth);
+    /// A copy of \p resources that names a copy of each form where they name the form. Made once for each.
+    pdf_obj* resourcesWithCopies(pdf_obj* resources, int depth);
     /// The operators of \p form, each text object of which sets its matrix as it begins.
     Ref<fz_buffer> contentsOf(pdf_obj* form, pdf_obj* resources);
 
@@ -51,6 +51,7 @@ private:
     decltype(pdf_processor::op_BT) m_beginWrittenText = nullptr;
     decltype(pdf_processor::op_Do_form) m_drawForm;
     std::map<std::pair<int, pdf_obj*>, Ref<pdf_obj>> m_copies; ///< By the number of the form, and its resources.
+    std::map<pdf_obj*, Ref<pdf_obj>> m_resourceCopies;         ///< By the resources.
 };
 
 } // namespace devhost::pdf
