@@ -1,7 +1,5 @@
 #include "devhost/pdf/enhancer/replaced_glyphs.h"
 
-#include <QChar>
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -18,13 +16,25 @@ constexpr float kSameOrigin = 0.01F;
 constexpr float kSameSize = 0.01F;
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
+/// Whether MuPDF's text gives \p character as a space: it does so for the blanks that run along a line, but not for
+/// those that end a line or a paragraph.
+bool isGivenAsASpace(int character)
+{
+    constexpr int kTab = 0x09;
+    constexpr int kBlanks[] = {kTab, ' ', 0xA0, 0x1680, 0x180E, 0x202F, 0x205F, 0x3000};
+    constexpr int kFirstOfTheWidths = 0x2000; // From an en quad to a hair space.
+    constexpr int kLastOfTheWidths = 0x200A;
+    return std::find(std::begin(kBlanks), std::end(kBlanks), character) != std::end(kBlanks)
+           || (character >= kFirstOfTheWidths && character <= kLastOfTheWidths);
+}
+
 /// The character that MuPDF's text gives first for a glyph that the font reads as \p character: it gives a blank as a
 /// space, and a Latin ligature as its letters.
 int firstInTheText(int character)
 {
     constexpr std::pair<int, int> kLigatures[] = {{0xFB00, 'f'}, {0xFB01, 'f'}, {0xFB02, 'f'}, {0xFB03, 'f'},
                                                   {0xFB04, 'f'}, {0xFB05, 's'}, {0xFB06, 's'}};
-    if (character > 0 && QChar::isSpace(static_cast<uint>(character)))
+    if (isGivenAsASpace(character))
         return ' ';
     for (const auto& [ligature, letter] : kLigatures) {
         if (character == ligature)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -64,13 +65,24 @@ TEST(ReplacedGlyphs, CoverTheirGlyphsInAnyOrderAndNoneBesideThem)
 
 TEST(ReplacedGlyphs, TakeABlankOrALigatureInTheContentsForWhatTheTextMadeOfIt)
 {
-    // MuPDF's text gives a no-break space as a space, and "ﬁ" as "f" and "i".
-    ReplacedGlyphs replaced({{{10, 10}, ' ', 1}, {{20, 10}, 'f', 1}, {{20, 10}, 'i', 1}, {{30, 10}, 's', 1}},
+    // MuPDF's text gives the blanks along a line as a space, but those that end a line or a paragraph as they are; and
+    // "ﬁ" as "f" and "i".
+    ReplacedGlyphs replaced({{{10, 10}, ' ', 1},
+                             {{20, 10}, 'f', 1},
+                             {{20, 10}, 'i', 1},
+                             {{30, 10}, 's', 1},
+                             {{40, 10}, '\n', 1},
+                             {{50, 10}, 0x2028, 1},
+                             {{60, 10}, 0x85, 1}},
                             fz_identity);
-    EXPECT_TRUE(replaced.cover({1, 0, 0, 1, 10, 10}, 0xA0));
-    EXPECT_TRUE(replaced.cover({1, 0, 0, 1, 20, 10}, 0xFB01));
-    EXPECT_TRUE(replaced.cover({1, 0, 0, 1, 30, 10}, 0xFB06));
-    EXPECT_FALSE(replaced.cover({1, 0, 0, 1, 30, 10}, 0xFB01));
+    const std::tuple<float, int, bool> cases[] = {
+        // Where, what the font reads, and whether it is covered.
+        {10, 0xA0, true},   {10, '\t', true},    {10, 0x180E, true}, {10, 0x2000, true},  {10, 0x200A, true},
+        {10, 0x3000, true}, {10, 0x200B, false}, {10, '\n', false},  {10, 0x2028, false}, {40, '\n', true},
+        {50, 0x2028, true}, {60, 0x85, true},    {20, 0xFB01, true}, {30, 0xFB06, true},  {30, 0xFB01, false},
+    };
+    for (const auto& [x, character, isCovered] : cases)
+        EXPECT_EQ(replaced.cover({1, 0, 0, 1, x, 10}, character), isCovered) << std::hex << character;
 }
 
 } // namespace
