@@ -53,6 +53,7 @@ pdf_obj* TextStarts::copyOf(pdf_obj* form, pdf_obj* resources, int depth)
     pdf_document* document = m_document.native();
     const int copyNumber = m_engine.call(pdf_create_object, document);
     copy->second = m_engine.make(pdf_new_indirect, document, copyNumber, 0);
+    pdf_obj* const copied = copy->second.get();
     const bool isCopied = attempt([&] {
         const Ref<fz_buffer> contents = contentsOf(form, resources);
         const Ref<pdf_obj> dictionary = m_engine.make(pdf_copy_dict, form);
@@ -60,15 +61,15 @@ pdf_obj* TextStarts::copyOf(pdf_obj* form, pdf_obj* resources, int depth)
             m_engine.call(pdf_dict_del, dictionary, key);
         m_engine.call(pdf_dict_put, dictionary, PDF_NAME(Resources), resourcesWithCopies(resources, depth + 1));
         m_engine.call(pdf_update_object, document, copyNumber, dictionary.get());
-        m_engine.call(pdf_update_stream, document, copy->second.get(), contents.get(), 0);
+        m_engine.call(pdf_update_stream, document, copied, contents.get(), 0);
     });
     if (isCopied)
-        return copy->second;
+        return copied;
     // Those that name it already draw it as the form is.
     attempt([&] {
         const Ref<fz_buffer> contents = m_engine.make(pdf_load_raw_stream, form);
         m_engine.call(pdf_update_object, document, copyNumber, m_engine.make(pdf_copy_dict, form).get());
-        m_engine.call(pdf_update_stream, document, copy->second.get(), contents.get(), 1);
+        m_engine.call(pdf_update_stream, document, copied, contents.get(), 1);
     });
     return nullptr;
 }
