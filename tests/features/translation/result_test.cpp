@@ -525,3 +525,57 @@ TEST_F(TranslationResult, SendsNoGlyphsThatCannotBeReadAndLeavesThemAlone)
 }
 
 } // namespace
+
+TEST_F(TranslationResult, LeavesNoSourceGlyphUnderItsTranslationHoweverItsProducerSizesIt)
+{
+    // Each text holds one "x": a glyph that stays under its translation shows as a second one. The last pages set a
+    // font of Type 3 whose glyphs are scaled by their own matrix.
+    const QByteArray kType3 = "BT /T3 12 Tf 72 600 Td (Boxed line) Tj ET";
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"squeezed", "BT /F1 12 Tf 50 Tz 72 600 Td (Squeezed text) Tj ET"},
+        {"of a negative size", "BT /F1 -12 Tf 1 0 0 -1 72 600 Tm (Mirrored text) Tj ET"},
+        {"of unit size in a scaled matrix", "BT /F1 1 Tf 12 0 0 12 72 600 Tm (Scaled text) Tj ET"},
+        {"of unit size, uneven and squeezed", "BT /F1 1 Tf 12 0 0 11 72 600 Tm 80 Tz (Uneven text) Tj ET"},
+        {"risen", "BT /F1 12 Tf 4 Ts 72 600 Td (Risen text) Tj ET"},
+        {"on a stretched page", "2 0 0 1 0 0 cm BT /F1 12 Tf 36 600 Td (Wide text) Tj ET"},
+        {"slanted", "BT /F1 12 Tf 1 0.3 0 1 72 600 Tm (Slanted text) Tj ET"},
+        {"turned", "BT /F1 12 Tf 0 1 -1 0 300 300 Tm (Turned text) Tj ET"},
+        {"in a font of Type 3", kType3},
+        {"in a font of Type 3 scaled tenfold", kType3},
+        {"in a font of Type 3 scaled unevenly", kType3},
+    };
+    const char* const type3Matrices[] = {"0.001 0 0 0.001 0 0", "0.01 0 0 0.01 0 0", "0.002 0 0 0.001 0 0"};
+
+    PdfBuilder pdf;
+    const int box = pdf.object("<</Length 37>>stream\n500 0 0 0 400 700 d1 0 0 400 700 re f\nendstream");
+    QByteArray glyphs;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        glyphs += '/' + QByteArray(1, letter) + ' ' + QByteArray::number(box) + " 0 R ";
+    const QByteArray widths = QByteArray("500 ").repeated('z' - ' ' + 1);
+    std::size_t type3 = 0;
+    for (const auto& [name, operators] : cases) {
+        if (operators != kType3) {
+            pdf.page().contents(operators);
+            continue;
+        }
+        const int font =
+            pdf.object("<</Type/Font/Subtype/Type3/FontBBox [0 0 500 700]/FontMatrix ["
+                       + QByteArray(type3Matrices[type3++]) + "]/CharProcs <<" + glyphs
+                       + ">>/Encoding <</Differences [66/B 97/a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q/r/s/t/u/v/w/x/y/z]>>"
+                         "/FirstChar 32/LastChar 122/Widths ["
+                       + widths + "]>>");
+        pdf.page().drawObject(pdf.formObject(operators, "/Font <</T3 " + QByteArray::number(font) + " 0 R>>"), {0, 0});
+    }
+    open(pdf);
+    ASSERT_EQ(start("1-" + std::to_string(std::size(cases))), 0);
+    answerAll();
+
+    const QStringList pages = result();
+    ASSERT_EQ(pages.size(), 2 * std::size(cases));
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(cases[index].first);
+        const QString& translated = pages[static_cast<int>(2 * index + 1)];
+        EXPECT_TRUE(translated.contains("fr ")) << translated.toStdString();
+        EXPECT_EQ(translated.count(QChar('x')), 1) << translated.toStdString();
+    }
+}
