@@ -7,6 +7,7 @@
 #include "sdk/entries/app.h"
 #include "sdk/entries/document.h"
 #include "sdk/entries/pdf_document.h"
+#include "sdk/entries/pdf_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,9 +25,11 @@ constexpr std::uint64_t kNoSelection = ~std::uint64_t(0);
 std::optional<std::wstring> textOfPage(_t_ZPD_Document* pdf, int index)
 {
     const sdk::PdfPage page = loadPage(pdf, index);
-    const sdk::PdfParseOptions textOnly(HostPdfParseOptionsNew(true, 0, 0, 0));
-    if (!parsePage(page, textOnly))
+    // The options are made only for a page that can be parsed.
+    if (HostPdfPageGetParseState(page) != sdk::kPageNotParsed)
         return std::nullopt;
+    const sdk::PdfParseOptions textOnly(HostPdfParseOptionsNew(true, 0, 0, 0));
+    HostPdfPageParseContents(page, textOnly);
 
     const sdk::TextPage textPage(HostTextPageNew(page, 0));
     if (HostTextPageEntry3(textPage) != 0)

@@ -2,6 +2,7 @@
 #include "sdk/entries/document.h"
 #include "sdk/entries/pdf_page.h"
 #include "tests/document/open_document_test.h"
+#include "tests/support/call_log.h"
 
 #include <QDateTime>
 
@@ -45,6 +46,28 @@ TEST_F(DocumentText, PagesThatCannotBeReadAreLeftOut)
     entries().replace<HostTextPageEntry3>([calls = 0](_t_ZPD_TextPage*) mutable { return ++calls != 2; });
     EXPECT_EQ(writeJson(dataOf(CAiAsstUtils::getDocText("{}"))), "{\"content\":\"c\\n\",\"offsets\":[[0,2]]}\n");
     EXPECT_EQ(writeJson(dataOf(CAiAsstUtils::getDocText("{}"))), "{\"content\":\"\",\"offsets\":[]}\n");
+}
+
+TEST_F(DocumentText, ReadsAPageOnlyOnceItsStateIsKnown)
+{
+    open(PdfBuilder().page({"a"}).page({"b"}));
+    entries().replace<HostPdfPageGetParseState>([calls = 0](_t_ZPD_Page*) mutable { return ++calls == 1; });
+    const test::CallLog log(entries());
+    CAiAsstUtils::getDocText("{}");
+
+    std::vector<std::string> pageCalls;
+    for (const std::string& call : log.calls()) {
+        if (call.rfind("HostPdfPage", 0) == 0 || call.rfind("HostPdfParseOptions", 0) == 0 || call == "HostTextPageNew"
+            || call == "HostTextPageDestroy")
+            pageCalls.push_back(call);
+    }
+    const std::vector<std::string> expected = {
+        "HostPdfPageNew",           "HostPdfPageLoad", "HostPdfPageGetParseState", "HostPdfPageDestroy",
+        "HostPdfPageNew",           "HostPdfPageLoad", "HostPdfPageGetParseState", "HostPdfParseOptionsNew",
+        "HostPdfPageParseContents", "HostTextPageNew", "HostTextPageDestroy",      "HostPdfParseOptionsDestroy",
+        "HostPdfPageDestroy",
+    };
+    EXPECT_EQ(pageCalls, expected);
 }
 
 TEST(PageRanges, BecomeIndexes)
