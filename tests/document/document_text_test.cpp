@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <limits>
 
 using test::PdfBuilder;
@@ -68,6 +69,18 @@ TEST_F(DocumentText, ReadsAPageOnlyOnceItsStateIsKnown)
         "HostPdfPageDestroy",
     };
     EXPECT_EQ(pageCalls, expected);
+}
+
+TEST_F(DocumentText, TakesTheTextOfEveryPageIntoOneString)
+{
+    open(PdfBuilder().page({"a"}).page({"b"}).page({"c"}));
+    const test::CallLog log(entries());
+    EXPECT_EQ(dataOf(CAiAsstUtils::getDocText("{}"))["content"], "a\nb\nc\n");
+    const std::vector<std::string> calls = log.calls();
+    const auto times = [&calls](const char* entry) { return std::count(calls.begin(), calls.end(), entry); };
+    EXPECT_EQ(times("HostTextPageGetText"), 3);
+    EXPECT_EQ(times("HostWideStringNew"), 1);
+    EXPECT_EQ(times("HostWideStringDestroy"), times("HostWideStringNew") + times("HostWideStringNewFromText"));
 }
 
 TEST(PageRanges, BecomeIndexes)
