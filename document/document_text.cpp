@@ -7,6 +7,7 @@
 #include "sdk/entries/app.h"
 #include "sdk/entries/document.h"
 #include "sdk/entries/pdf_document.h"
+#include "sdk/entries/pdf_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,18 +22,22 @@ constexpr int kToTheEnd = -1;
 constexpr std::size_t kMaxListedPages = 1'000'000;
 constexpr std::uint64_t kNoSelection = ~std::uint64_t(0);
 
-std::optional<std::wstring> textOfPage(_t_ZPD_Document* pdf, int index)
+/// The text goes into \p text, which every page reuses.
+std::optional<std::wstring> textOfPage(_t_ZPD_Document* pdf, int index, sdk::WideString& text)
 {
     const sdk::PdfPage page = loadPage(pdf, index);
-    const sdk::PdfParseOptions textOnly(HostPdfParseOptionsNew(true, 0, 0, 0));
-    if (!parsePage(page, textOnly))
+    // The options are made only for a page that can be parsed.
+    if (HostPdfPageGetParseState(page) != sdk::kPageNotParsed)
         return std::nullopt;
+    const sdk::PdfParseOptions textOnly(HostPdfParseOptionsNew(true, 0, 0, 0));
+    HostPdfPageParseContents(page, textOnly);
 
     const sdk::TextPage textPage(HostTextPageNew(page, 0));
     if (HostTextPageEntry3(textPage) != 0)
         return std::nullopt;
     HostTextPageParse(textPage);
-    return sdk::wideResult(HostTextPageGetText, textPage, 0, kToTheEnd);
+    HostTextPageGetText(textPage, 0, kToTheEnd, text.out());
+    return text.text();
 }
 
 /// Both ends are included.
@@ -40,8 +45,9 @@ Json::Value textOfPages(_t_ZPD_Document* pdf, int first, int last)
 {
     std::wstring content;
     Json::Value offsets(Json::arrayValue);
+    sdk::WideString pageText;
     for (int index = first; index <= last; ++index) {
-        const std::optional<std::wstring> text = textOfPage(pdf, index);
+        const std::optional<std::wstring> text = textOfPage(pdf, index, pageText);
         if (!text)
             continue;
         Json::Value& span = offsets.append(Json::arrayValue);

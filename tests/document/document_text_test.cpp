@@ -2,9 +2,11 @@
 #include "sdk/entries/document.h"
 #include "sdk/entries/pdf_page.h"
 #include "tests/document/open_document_test.h"
+#include "tests/support/call_log.h"
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <limits>
 
 using test::PdfBuilder;
@@ -45,6 +47,40 @@ TEST_F(DocumentText, PagesThatCannotBeReadAreLeftOut)
     entries().replace<HostTextPageEntry3>([calls = 0](_t_ZPD_TextPage*) mutable { return ++calls != 2; });
     EXPECT_EQ(writeJson(dataOf(CAiAsstUtils::getDocText("{}"))), "{\"content\":\"c\\n\",\"offsets\":[[0,2]]}\n");
     EXPECT_EQ(writeJson(dataOf(CAiAsstUtils::getDocText("{}"))), "{\"content\":\"\",\"offsets\":[]}\n");
+}
+
+TEST_F(DocumentText, ReadsAPageOnlyOnceItsStateIsKnown)
+{
+    open(PdfBuilder().page({"a"}).page({"b"}));
+    entries().replace<HostPdfPageGetParseState>([calls = 0](_t_ZPD_Page*) mutable { return ++calls == 1; });
+    const test::CallLog log(entries());
+    CAiAsstUtils::getDocText("{}");
+
+    std::vector<std::string> pageCalls;
+    for (const std::string& call : log.calls()) {
+        if (call.rfind("HostPdfPage", 0) == 0 || call.rfind("HostPdfParseOptions", 0) == 0 || call == "HostTextPageNew"
+            || call == "HostTextPageDestroy")
+            pageCalls.push_back(call);
+    }
+    const std::vector<std::string> expected = {
+        "HostPdfPageNew",           "HostPdfPageLoad", "HostPdfPageGetParseState", "HostPdfPageDestroy",
+        "HostPdfPageNew",           "HostPdfPageLoad", "HostPdfPageGetParseState", "HostPdfParseOptionsNew",
+        "HostPdfPageParseContents", "HostTextPageNew", "HostTextPageDestroy",      "HostPdfParseOptionsDestroy",
+        "HostPdfPageDestroy",
+    };
+    EXPECT_EQ(pageCalls, expected);
+}
+
+TEST_F(DocumentText, TakesTheTextOfEveryPageIntoOneString)
+{
+    open(PdfBuilder().page({"a"}).page({"b"}).page({"c"}));
+    const test::CallLog log(entries());
+    EXPECT_EQ(dataOf(CAiAsstUtils::getDocText("{}"))["content"], "a\nb\nc\n");
+    const std::vector<std::string> calls = log.calls();
+    const auto times = [&calls](const char* entry) { return std::count(calls.begin(), calls.end(), entry); };
+    EXPECT_EQ(times("HostTextPageGetText"), 3);
+    EXPECT_EQ(times("HostWideStringNew"), 1);
+    EXPECT_EQ(times("HostWideStringDestroy"), times("HostWideStringNew") + times("HostWideStringNewFromText"));
 }
 
 TEST(PageRanges, BecomeIndexes)
